@@ -1,0 +1,16 @@
+#include <algorithm>
+
+#include "platform/raster/raster.h"
+
+namespace win::raster {
+
+RECT Intersect(const RECT& a, const RECT& b) {
+  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+         std::min(a.bottom, b.bottom)};
+  if (IsEmpty(r)) return RECT{};
+  return r;
+}
+
+bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+}  // namespace win::raster
