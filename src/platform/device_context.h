@@ -15,6 +15,9 @@ struct DcTarget {
   POINT origin;                // where the DC's (0, 0) lies in the surface
   std::vector<RECT> clip;      // disjoint, surface coordinates, inside the surface
   HWND window;                 // the window the DC belongs to, if any
+  // Drawing calls add the surface rectangle they touched; window code
+  // presents it (at ReleaseDC, EndPaint, GdiFlush) and clears it.
+  RECT damaged;
 };
 
 // A fresh DC with the default state: black pen, white brush, system font,
