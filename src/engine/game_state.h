@@ -24,6 +24,7 @@ constexpr int FaceCount = 6;  // face f shows f + 1 pips
 constexpr int RowCount = 16;
 constexpr int MaxPlayers = 2;
 constexpr int TurnsPerPlayer = 13;
+constexpr int RollsPerTurn = 3;
 constexpr int NameSize = 21;  // at most 20 characters and the terminator
 constexpr ScoreCell EmptyCell = -1;
 constexpr RowIndex NoRow = 16;
