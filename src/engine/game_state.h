@@ -55,6 +55,12 @@ constexpr bool IsScoringRow(int row) {
   return (row >= RowOnes && row <= RowSixes) || (row >= RowThreeOfAKind && row <= RowChance);
 }
 
+// The scoring rows in index order.
+inline constexpr RowIndex ScoringRows[] = {
+    RowOnes, RowTwos, RowThrees, RowFours, RowFives, RowSixes,
+    RowThreeOfAKind, RowFourOfAKind, RowFullHouse, RowSmallStraight, RowLargeStraight, RowVorrel, RowChance,
+};
+
 struct Die {
   BoardRect rect;
   std::int16_t face;  // 0..5

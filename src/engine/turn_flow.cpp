@@ -11,12 +11,6 @@
 
 namespace {
 
-// Scoring rows in the order the automatic last row looks for an empty one.
-constexpr RowIndex scoringRows[] = {
-    RowOnes,         RowTwos,          RowThrees,        RowFours,  RowFives, RowSixes, RowThreeOfAKind,
-    RowFourOfAKind, RowFullHouse, RowSmallStraight, RowLargeStraight, RowVorrel, RowChance,
-};
-
 bool RowIsPending() { return gameState.pendingRow != NoRow; }
 
 bool AnyDieMarked() {
@@ -52,10 +46,11 @@ void CountWinner() {
   if (total0 != total1) ++gameState.stats[total0 > total1 ? 0 : 1].gamesWon;
 }
 
+// The final turn's third roll enters the first empty row by itself.
 void TakeLastRow(Outlets& outlets) {
-  const RowIndex* row = std::find_if(std::begin(scoringRows), std::end(scoringRows),
+  const RowIndex* row = std::find_if(std::begin(ScoringRows), std::end(ScoringRows),
                                      [](RowIndex r) { return CurrentCell(r) == EmptyCell; });
-  assert(row != std::end(scoringRows));
+  assert(row != std::end(ScoringRows));
   MakePending(*row);
   if (gameState.numPlayers == 2) {
     // The player still commits it, and may withdraw it first.

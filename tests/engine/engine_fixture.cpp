@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/random_face.h"
+#include "engine/turn_flow.h"
 
 namespace {
 
@@ -66,4 +67,13 @@ void EngineTest::QueueStart(const Pips& firstRoll) {
 
 void EngineTest::SetDice(const Pips& pips) {
   for (int i = 0; i < DiceCount; ++i) gameState.dice[i].face = static_cast<std::int16_t>(pips[i] - 1);
+}
+
+void EngineTest::RollAgain(const Pips& pips) {
+  for (int i = 0; i < DiceCount; ++i) {
+    if (pips[i] != 0) ToggleDie(i);
+  }
+  UpdateActionButton();
+  QueueRoll(pips);
+  RollCommand();
 }

@@ -30,6 +30,10 @@ class EngineTest : public testing::Test {
   // Queues what StartGame draws: five faces for ResetGame, then its roll.
   static void QueueStart(const Pips& firstRoll);
 
+  // Marks the dice that have pips given, as clicks do, and rolls them
+  // again with the action button so that they show those pips.
+  static void RollAgain(const Pips& pips);
+
   // Sets the faces of the dice on the table directly.
   static void SetDice(const Pips& pips);
 

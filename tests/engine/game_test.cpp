@@ -35,14 +35,7 @@ class GameTest : public EngineTest {
   // following turn with its scripted first roll.
   void PlayTurn() {
     const Turn& turn = turns_[next_++];
-    for (std::size_t r = 1; r < turn.rolls.size(); ++r) {
-      for (int i = 0; i < DiceCount; ++i) {
-        if (turn.rolls[r][i] != 0) ToggleDie(i);
-      }
-      UpdateActionButton();
-      QueueRoll(turn.rolls[r]);
-      RollCommand();
-    }
+    for (std::size_t r = 1; r < turn.rolls.size(); ++r) RollAgain(turn.rolls[r]);
     if (turn.row != NoRow) ChooseRow(turn.row);
     if (gameState.pendingRow == NoRow) return;  // a one-player game ended on its own
     if (next_ < turns_.size()) QueueRoll(turns_[next_].rolls[0]);
@@ -104,14 +97,9 @@ TEST_F(GameTest, OnePlayerGameEndsOnTheThirdRollOfTheLastTurn) {
 TEST_F(GameTest, OnePlayerLastRowIsTakenWithoutEverBeingInverted) {
   Start(onePlayerGame);
   PlayTurns(12);
-  ToggleDie(0);
-  ToggleDie(1);
-  QueueRoll({4, 4, 0, 0, 0});
-  RollCommand();
-  ToggleDie(2);
-  QueueRoll({0, 0, 4, 0, 0});
+  RollAgain({4, 4, 0, 0, 0});
   outlets.Clear();
-  RollCommand();
+  RollAgain({0, 0, 4, 0, 0});
 
   const auto afterFaces = std::find(outlets.calls.rbegin(), outlets.calls.rend(), "Face 2").base();
   EXPECT_EQ(Calls(afterFaces, outlets.calls.end()),
@@ -125,7 +113,7 @@ TEST_F(GameTest, OnePlayerLastRowIsTakenWithoutEverBeingInverted) {
 // each turn: 20 × pips + 175 points. The final turns roll three times.
 std::vector<Turn> TwoPlayerGame(int pips0, int pips1) {
   std::vector<Turn> turns;
-  for (RowIndex row : {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14}) {
+  for (RowIndex row : ScoringRows) {
     for (int pips : {pips0, pips1}) {
       const Pips all = {pips, pips, pips, pips, pips};
       const Pips first = {pips, 0, 0, 0, 0};
@@ -146,13 +134,9 @@ TEST_F(GameTest, TwoPlayerGameCountsEachPlayerWhenTheirCardIsComplete) {
   ASSERT_EQ(gameState.turnsLeft, 2);
 
   // Player 0's final turn: the third roll makes the last row pending.
-  ToggleDie(0);
-  QueueRoll({6, 0, 0, 0, 0});
-  RollCommand();
-  ToggleDie(0);
-  QueueRoll({6, 0, 0, 0, 0});
+  RollAgain({6, 0, 0, 0, 0});
   outlets.Clear();
-  RollCommand();
+  RollAgain({6, 0, 0, 0, 0});
   const auto afterFaces = std::find(outlets.calls.rbegin(), outlets.calls.rend(), "Face 0").base();
   EXPECT_EQ(Calls(afterFaces, outlets.calls.end()),
             (Calls{"Cell 14", "Cell 6", "Cell 7", "Cell 13", "Cell 15", "InvertRow 14", "Enable 1", "End"}));
@@ -174,12 +158,8 @@ TEST_F(GameTest, TwoPlayerGameCountsEachPlayerWhenTheirCardIsComplete) {
   EXPECT_EQ(Cell(1, RowTotal), 90) << "the repaint showed player 1's totals";
 
   // Player 1's final turn ends the game.
-  ToggleDie(0);
-  QueueRoll({1, 0, 0, 0, 0});
-  RollCommand();
-  ToggleDie(0);
-  QueueRoll({1, 0, 0, 0, 0});
-  RollCommand();
+  RollAgain({1, 0, 0, 0, 0});
+  RollAgain({1, 0, 0, 0, 0});
   outlets.Clear();
   ScoreCommand();
   EXPECT_EQ(outlets.calls, (Calls{"Begin", "InvertRow 14", "Complete 1", "Status Bob", "Enable 1", "Caption New Game",

@@ -27,8 +27,6 @@ class ScoringTest : public EngineTest {
   std::optional<DrawingScope> scope_;
 };
 
-// The scoring rows in index order: Ones..Sixes, then Three of a kind..Chance.
-constexpr RowIndex scoringRows[] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14};
 using RowScores = std::array<int, 13>;
 
 void ClearCard() {
@@ -66,9 +64,9 @@ TEST_F(ScoringTest, EveryRowScoresTheDiceOnTheTable) {
     SetDice(c.dice);
     for (int i = 0; i < 13; ++i) {
       ClearCard();
-      EvaluateRow(scoringRows[i]);
-      EXPECT_EQ(gameState.rows[scoringRows[i]].score[0], c.scores[i])
-          << "row " << gameState.rows[scoringRows[i]].label << ", dice " << c.dice[0] << c.dice[1] << c.dice[2]
+      EvaluateRow(ScoringRows[i]);
+      EXPECT_EQ(gameState.rows[ScoringRows[i]].score[0], c.scores[i])
+          << "row " << gameState.rows[ScoringRows[i]].label << ", dice " << c.dice[0] << c.dice[1] << c.dice[2]
           << c.dice[3] << c.dice[4];
       EXPECT_EQ(gameState.bonusApplied, 0);
     }

@@ -30,13 +30,6 @@ class TurnFlowTest : public EngineTest {
     ChooseRow(row);
     UpdateActionButton();
   }
-  void RollAgain(const Pips& pips) {
-    for (int i = 0; i < DiceCount; ++i) {
-      if (pips[i] != 0) ClickDie(i);
-    }
-    QueueRoll(pips);
-    RollCommand();
-  }
 
   static ScoreCell Cell(RowIndex row) { return gameState.rows[row].score[0]; }
   bool ButtonEnabled() const { return outlets.Only("Enable").back() == "Enable 1"; }
