@@ -28,4 +28,8 @@ DcTarget* FindDcTarget(HDC dc);
 // Forgets the DC; the objects selected into it become deletable.
 void DestroyDeviceContext(HDC dc);
 
+// The screen's size in logical pixels, as GetDeviceCaps reports HORZRES
+// and VERTRES; window code sets it from the backend at start-up.
+void SetScreenSize(SIZE size);
+
 }  // namespace win::detail

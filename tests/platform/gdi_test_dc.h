@@ -1,0 +1,35 @@
+// A DC drawing into a surface the test owns, as window code makes them.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "platform/device_context.h"
+#include "platform/surface.h"
+
+namespace gdi_test {
+
+class TestDc {
+ public:
+  // Origin (0, 0), clipped to the whole surface.
+  explicit TestDc(win::Surface s) : TestDc(std::move(s), {}, {}) {
+    target().clip = {win::RECT{0, 0, surface.width, surface.height}};
+  }
+  TestDc(win::Surface s, win::POINT origin, std::vector<win::RECT> clip) : surface(std::move(s)) {
+    win::detail::DcTarget t;
+    t.surface = &surface;
+    t.origin = origin;
+    t.clip = std::move(clip);
+    dc = win::detail::CreateDeviceContext(std::move(t));
+  }
+  ~TestDc() { win::detail::DestroyDeviceContext(dc); }
+  TestDc(const TestDc&) = delete;
+  TestDc& operator=(const TestDc&) = delete;
+
+  win::detail::DcTarget& target() { return *win::detail::FindDcTarget(dc); }
+
+  win::Surface surface;
+  win::HDC dc;
+};
+
+}  // namespace gdi_test
