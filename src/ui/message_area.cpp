@@ -1,0 +1,31 @@
+#include "ui/message_area.h"
+
+#include "engine/game_state.h"
+#include "platform/win_gdi.h"
+#include "ui/board_layout.h"
+#include "ui/color_scheme.h"
+
+using namespace win;
+
+namespace {
+
+constexpr UINT Centered = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+
+}  // namespace
+
+void DrawMessageArea(HDC dc, const char* text) {
+  SelectGuard font(dc, drawingSet.bigFont);
+  UseCardTextColors(dc);
+  // Glyphs only, over the card: drawing it again changes no pixel.
+  const RECT banner = ToRect(BannerRect());
+  DrawText(dc, BannerText, -1, &banner, Centered);
+
+  const RECT message = ToRect(MessageRect());
+  FillRect(dc, &message, drawingSet.cardBrush);
+  char rollText[] = "Roll #X";
+  if (!text) {
+    rollText[sizeof rollText - 2] = static_cast<char>('0' + (gameState.rollCount == 0 ? 1 : gameState.rollCount));
+    text = rollText;
+  }
+  DrawText(dc, text, -1, &message, Centered);
+}

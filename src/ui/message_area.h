@@ -1,0 +1,11 @@
+// The card's top strip: the banner left of the action button and the
+// message right of it.
+#pragma once
+
+#include "platform/win_types.h"
+
+inline constexpr const char* BannerText = "VORREL!";
+
+// Draws the banner and shows the text in the message area; with nullptr
+// the roll message "Roll #" and the roll's digit (1 before the first roll).
+void DrawMessageArea(win::HDC dc, const char* text);

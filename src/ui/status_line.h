@@ -1,0 +1,15 @@
+// The strip along the bottom of the main window: a name or the version
+// text at its left end, the player's averages at its right end.
+#pragma once
+
+#include "platform/win_types.h"
+
+inline constexpr const char* VersionText = "Vorrel Version 2.21";
+
+// Redraws the status line whole on a DC of its own: the text, and the
+// current player's statistics once a game of theirs has been counted.
+void DrawStatusLine(win::HWND mainWindow, const char* text);
+
+// The same on the given DC, for a client area of that rectangle and a
+// menu bar of that height.
+void DrawStatusLine(win::HDC dc, const win::RECT& client, int menuHeight, const char* text);
