@@ -1,0 +1,147 @@
+#include "storage/settings.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "storage_fixture.h"
+
+namespace {
+
+using namespace std::string_literals;
+using SettingsTest = StorageTest;
+
+// Starts the program afresh, keeping only where the file is.
+void Restart() {
+  const std::string path = settings.settingsPath;
+  gameState = GameState{};
+  settings = Settings{};
+  std::strcpy(settings.settingsPath, path.c_str());
+  LoadSettings();
+}
+
+TEST_F(SettingsTest, NoFileGivesTheDefaultsAndStaysMissing) {
+  LoadSettings();
+  EXPECT_EQ(gameState.numPlayers, 1);
+  EXPECT_STREQ(gameState.names[0], "Anonymous");
+  EXPECT_STREQ(gameState.names[1], "Anonymous");
+  EXPECT_EQ(settings.colorRole, (ColorRoles{2, 15, 0, 15, 0}));
+  EXPECT_EQ(settings.options, 0);
+  EXPECT_FALSE(FileExists());
+}
+
+TEST_F(SettingsTest, EveryKeyIsStoredAndLoadedBack) {
+  gameState.numPlayers = 2;
+  std::strcpy(gameState.names[0], "Zo\xEB \x80uro");
+  std::strcpy(gameState.names[1], "Twenty characters!!!");
+  settings.colorRole = {7, 8, 0, 15, 3};
+  settings.options = 0xFFFF;
+  SavePlayers();
+  SaveColors();
+  SaveOptions();
+  EXPECT_EQ(FileText(),
+            "[Players]\nNumber=2\nName1=Zo\xC3\xAB \xE2\x82\xACuro\nName2=Twenty characters!!!\n"
+            "[Options]\nColor1=7\nColor2=8\nColor3=0\nColor4=15\nColor5=3\nOptions=65535\n");
+
+  Restart();
+  EXPECT_EQ(gameState.numPlayers, 2);
+  EXPECT_STREQ(gameState.names[0], "Zo\xEB \x80uro");
+  EXPECT_STREQ(gameState.names[1], "Twenty characters!!!");
+  EXPECT_EQ(settings.colorRole, (ColorRoles{7, 8, 0, 15, 3}));
+  EXPECT_EQ(settings.options, 0xFFFF);
+}
+
+TEST_F(SettingsTest, NamesAndOptionsAsTheFileHoldsThem) {
+  SetFileText("[Players]\nName1=\nName2=ABCDEFGHIJKLMNOPQRSTUVWXY\n[Options]\nOptions=6\n");
+  LoadSettings();
+  EXPECT_STREQ(gameState.names[0], "") << "present but empty is not missing";
+  EXPECT_STREQ(gameState.names[1], "ABCDEFGHIJKLMNOPQRST");
+
+  settings.options ^= SubtotalHelp;
+  SaveOptions();
+  EXPECT_NE(FileText().find("Options=7\n"), std::string::npos);
+
+  // One player still stores the second name as it is.
+  gameState.numPlayers = 1;
+  std::strcpy(gameState.names[0], "Solo");
+  SavePlayers();
+  Restart();
+  EXPECT_EQ(gameState.numPlayers, 1);
+  EXPECT_STREQ(gameState.names[0], "Solo");
+  EXPECT_STREQ(gameState.names[1], "ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(settings.options, 7);
+}
+
+TEST_F(SettingsTest, ValuesOutOfRangeFallBack) {
+  struct Case {
+    const char* number;
+    const char* color2;
+    const char* options;
+    std::int16_t numPlayers;
+    std::int16_t colorRole2;
+    std::uint16_t optionWord;
+  };
+  const std::vector<Case> cases = {
+      {"2", "9", "3", 2, 9, 3},
+      {"3", "16", "65543", 1, 15, 7},
+      {"0", "-1", "-1", 1, 0, 0},
+      {"-2", "65544", "x", 1, 15, 0},
+      {"99999999999", "99999999999", "99999999999", 1, 15, 59391},
+      {"two", "", "", 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SetFileText(std::string("[Players]\nNumber=") + c.number + "\n[Options]\nColor2=" + c.color2 +
+                "\nOptions=" + c.options + "\n");
+    Restart();
+    EXPECT_EQ(gameState.numPlayers, c.numPlayers) << c.number;
+    EXPECT_EQ(settings.colorRole[1], c.colorRole2) << c.color2;
+    EXPECT_EQ(settings.colorRole[0], DefaultColorRole[0]);
+    EXPECT_EQ(settings.options, c.optionWord) << c.options;
+  }
+}
+
+// A damaged or hand-edited file loads, and storing every setting keeps what
+// the program does not own and reads back what it stored.
+TEST_F(SettingsTest, DamagedFilesLoadAndKeepTheirOtherLines) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string kept;  // must survive the writes byte for byte
+  };
+  const std::string longLine = "junk=" + std::string(65536, 'x') + "\n";
+  const std::vector<Case> cases = {
+      {"CRLF, letter case, blanks", "[PLAYERS]\r\n  number = 2 \r\n  NAME1 =  Bo  \r\n; note\r\n",
+       "; note\r\n"},
+      {"64 KiB line", "[Players]\n" + longLine + "Name1=A\n", longLine},
+      {"NUL bytes", "[Players]\nName1=A\0B\nodd\0line\n"s, "odd\0line\n"s},
+      {"invalid UTF-8", "[Players]\nName2=Zo\xEB\xFF\n[Extra]\nk=\xC3(\n", "[Extra]\nk=\xC3(\n"},
+      {"duplicates", "[Options]\nColor1=4\nColor1=5\n[Options]\nColor1=6\n", "Options=9\n[Options]\nColor1=6\n"},
+      {"long name", "[Players]\nName1=" + std::string(300, 'n') + "\n", ""},
+      {"huge numbers", "[Options]\nColor3=" + std::string(5000, '9') + "\n", ""},
+      {"tampered high score", "[High Scores]\nScore1=NOT A SCORE\n", "[High Scores]\nScore1=NOT A SCORE\n"},
+      {"unknown sections and keys", "[Mine]\nfoo=bar\n[Players]\nColour=red\n", "[Mine]\nfoo=bar\n[Players]\nColour=red\n"},
+      {"no line ending at the end", "[Players]\nName1=Last", ""},
+  };
+  for (const Case& c : cases) {
+    SetFileText(c.text);
+    Restart();
+    gameState.numPlayers = 2;
+    std::strcpy(gameState.names[0], "First");
+    std::strcpy(gameState.names[1], "Second");
+    settings.colorRole = {1, 2, 3, 4, 5};
+    settings.options = 9;
+    SavePlayers();
+    SaveColors();
+    SaveOptions();
+    EXPECT_NE(FileText().find(c.kept), std::string::npos) << c.name;
+    Restart();
+    EXPECT_EQ(gameState.numPlayers, 2) << c.name;
+    EXPECT_STREQ(gameState.names[0], "First") << c.name;
+    EXPECT_STREQ(gameState.names[1], "Second") << c.name;
+    EXPECT_EQ(settings.colorRole, (ColorRoles{1, 2, 3, 4, 5})) << c.name;
+    EXPECT_EQ(settings.options, 9) << c.name;
+  }
+}
+
+}  // namespace
