@@ -1,5 +1,6 @@
 #include "platform/profile_document.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/profile_encoding.h"
@@ -19,15 +20,15 @@ std::string_view Trim(std::string_view text) {
 
 char FoldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return FoldCase(x) == FoldCase(y); });
+}
+
 // `fileName` as it stands in the file, `name` as the program passes it.
 bool NamesMatch(std::string_view fileName, std::string_view name) {
-  const std::string decoded = ToCp1252(fileName);
-  name = Trim(name);
-  if (decoded.size() != name.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (FoldCase(decoded[i]) != FoldCase(name[i])) return false;
-  }
-  return true;
+  const bool ascii = std::all_of(fileName.begin(), fileName.end(), [](char c) { return (c & 0x80) == 0; });
+  return SameLetters(ascii ? fileName : std::string_view(ToCp1252(fileName)), Trim(name));
 }
 
 // One line: its text is [begin, textEnd), its line ending [textEnd, end).
