@@ -1,5 +1,6 @@
-// Text inside the program is single-byte Windows-1252; settings files on
-// disk are UTF-8. These two conversions sit at that edge.
+// Text inside the program is single-byte Windows-1252; the world outside
+// (settings files on disk, typed text, window titles) speaks UTF-8. These two
+// conversions sit at that edge.
 #pragma once
 
 #include <string>
