@@ -1,0 +1,179 @@
+#include "platform/backend/headless/headless_backend.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/keys.h"
+#include "platform/raster/raster.h"
+
+namespace win {
+
+namespace {
+
+// Where windows without a position of their own open, one below another.
+constexpr POINT kFirstDefaultPosition{40, 30};
+constexpr int kCascadeStep = 24;
+// Waits for ever with nothing to deliver, after which the test is stuck.
+constexpr int kFruitlessIdleLimit = 1000;
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(HeadlessOptions options) : options_(options), now_(options.startTick) {}
+
+std::uint32_t HeadlessBackend::TickCount() { return now_++; }
+
+BackendWindow HeadlessBackend::CreateWindow(const BackendWindowDesc& desc) {
+  BackendWindow id = nextWindow_++;
+  HeadlessWindow& w = windows_[id];
+  w.desc = desc;
+  int step = static_cast<int>(id - 1) % 8 * kCascadeStep;
+  w.position = desc.x == kDefaultPosition ? POINT{kFirstDefaultPosition.x + step, kFirstDefaultPosition.y + step}
+                                          : POINT{desc.x, desc.y};
+  w.presented = Surface(desc.width, desc.height, options_.displayScale);
+  return id;
+}
+
+void HeadlessBackend::DestroyWindow(BackendWindow w) { windows_.erase(w); }
+
+void HeadlessBackend::ShowWindow(BackendWindow w, BackendShow show) {
+  if (auto it = windows_.find(w); it != windows_.end()) it->second.show = show;
+}
+
+void HeadlessBackend::RaiseWindow(BackendWindow w) { raised_ = w; }
+
+void HeadlessBackend::SetTitle(BackendWindow w, const std::string& utf8) {
+  if (auto it = windows_.find(w); it != windows_.end()) it->second.desc.title = utf8;
+}
+
+void HeadlessBackend::MoveWindow(BackendWindow w, int x, int y) {
+  if (auto it = windows_.find(w); it != windows_.end()) it->second.position = POINT{x, y};
+}
+
+POINT HeadlessBackend::WindowPosition(BackendWindow w) const {
+  auto it = windows_.find(w);
+  return it == windows_.end() ? POINT{} : it->second.position;
+}
+
+void HeadlessBackend::Present(BackendWindow w, const Surface& surface, const RECT& rect) {
+  auto it = windows_.find(w);
+  if (it == windows_.end()) return;
+  Surface& shown = it->second.presented;
+  if (shown.width != surface.width || shown.height != surface.height || shown.scale != surface.scale) {
+    shown = Surface(surface.width, surface.height, surface.scale);
+  }
+  RECT r = raster::Intersect(rect, RECT{0, 0, surface.width, surface.height});
+  it->second.presents.push_back(rect);
+  if (raster::IsEmpty(r)) return;
+  int s = surface.scale;
+  for (int y = r.top * s; y < r.bottom * s; ++y) {
+    std::copy(surface.row(y) + r.left * s, surface.row(y) + r.right * s, shown.row(y) + r.left * s);
+  }
+}
+
+bool HeadlessBackend::WaitEvent(BackendEvent& out, std::uint32_t timeoutMs) {
+  if (events_.empty() && timeoutMs == UINT32_MAX) {
+    for (int tries = 0; events_.empty(); ++tries) {
+      if (!idle_ || tries == kFruitlessIdleLimit) {
+        std::fprintf(stderr, "headless backend: waiting for ever with nothing to deliver\n");
+        std::abort();
+      }
+      idle_();
+      // The idle handler may have given the loop something else to do.
+      if (events_.empty()) return false;
+    }
+  }
+  if (events_.empty()) {
+    now_ += timeoutMs;
+    return false;
+  }
+  out = std::move(events_.front());
+  events_.pop_front();
+  return true;
+}
+
+void HeadlessBackend::WarpPointer(BackendWindow w, POINT pos) { warps_.emplace_back(w, pos); }
+
+BackendEvent HeadlessBackend::Event(BackendEventType type, BackendWindow w) const {
+  BackendEvent e;
+  e.type = type;
+  e.window = w;
+  e.shift = shift_;
+  e.ctrl = ctrl_;
+  e.alt = alt_;
+  e.time = now_;
+  return e;
+}
+
+void HeadlessBackend::Inject(BackendEvent event) { events_.push_back(std::move(event)); }
+
+void HeadlessBackend::MoveMouse(BackendWindow w, POINT pos) {
+  BackendEvent e = Event(BackendEventType::MouseMove, w);
+  e.pos = pos;
+  Inject(e);
+}
+
+void HeadlessBackend::PressMouse(BackendWindow w, POINT pos, MouseButton button) {
+  BackendEvent e = Event(BackendEventType::MouseDown, w);
+  e.pos = pos;
+  e.button = button;
+  Inject(e);
+}
+
+void HeadlessBackend::ReleaseMouse(BackendWindow w, POINT pos, MouseButton button) {
+  BackendEvent e = Event(BackendEventType::MouseUp, w);
+  e.pos = pos;
+  e.button = button;
+  Inject(e);
+}
+
+void HeadlessBackend::Click(BackendWindow w, POINT pos) {
+  MoveMouse(w, pos);
+  PressMouse(w, pos);
+  ReleaseMouse(w, pos);
+}
+
+void HeadlessBackend::PressKey(BackendWindow w, int key, const std::string& text, bool repeat) {
+  if (key == VK_SHIFT) shift_ = true;
+  if (key == VK_CONTROL) ctrl_ = true;
+  if (key == VK_MENU) alt_ = true;
+  BackendEvent e = Event(BackendEventType::KeyDown, w);
+  e.key = key;
+  e.repeat = repeat;
+  Inject(e);
+  if (!text.empty()) {
+    BackendEvent typed = Event(BackendEventType::Text, w);
+    typed.text = text;
+    Inject(typed);
+  }
+}
+
+void HeadlessBackend::ReleaseKey(BackendWindow w, int key) {
+  if (key == VK_SHIFT) shift_ = false;
+  if (key == VK_CONTROL) ctrl_ = false;
+  if (key == VK_MENU) alt_ = false;
+  BackendEvent e = Event(BackendEventType::KeyUp, w);
+  e.key = key;
+  Inject(e);
+}
+
+void HeadlessBackend::TypeKey(BackendWindow w, int key, const std::string& text) {
+  PressKey(w, key, text);
+  ReleaseKey(w, key);
+}
+
+void HeadlessBackend::RequestClose(BackendWindow w) { Inject(Event(BackendEventType::Close, w)); }
+
+const HeadlessWindow* HeadlessBackend::Window(BackendWindow w) const {
+  auto it = windows_.find(w);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+COLORREF HeadlessBackend::PixelAt(BackendWindow w, int x, int y) const {
+  const HeadlessWindow* window = Window(w);
+  if (!window || x < 0 || y < 0 || x >= window->presented.width || y >= window->presented.height)
+    return CLR_INVALID;
+  return ColorFromPixel(window->presented.at(x, y));
+}
+
+}  // namespace win

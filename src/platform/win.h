@@ -1,0 +1,9 @@
+// Everything the program's code calls of the windowing layer.
+#pragma once
+
+#include "platform/keys.h"
+#include "platform/module_file.h"
+#include "platform/profile.h"
+#include "platform/win_gdi.h"
+#include "platform/win_types.h"
+#include "platform/win_user.h"
