@@ -21,6 +21,33 @@ void Restart() {
   LoadSettings();
 }
 
+// Everything the program stores, as it stands in memory.
+struct Stored {
+  std::int16_t numPlayers;
+  const char* names[MaxPlayers];
+  ColorRoles colorRole;
+  std::uint16_t options;
+};
+
+void SaveAll(const Stored& stored) {
+  gameState.numPlayers = stored.numPlayers;
+  for (int player = 0; player < MaxPlayers; ++player) std::strcpy(gameState.names[player], stored.names[player]);
+  settings.colorRole = stored.colorRole;
+  settings.options = stored.options;
+  SavePlayers();
+  SaveColors();
+  SaveOptions();
+}
+
+void ExpectLoadedAfterRestart(const Stored& stored, const char* context) {
+  Restart();
+  EXPECT_EQ(gameState.numPlayers, stored.numPlayers) << context;
+  EXPECT_STREQ(gameState.names[0], stored.names[0]) << context;
+  EXPECT_STREQ(gameState.names[1], stored.names[1]) << context;
+  EXPECT_EQ(settings.colorRole, stored.colorRole) << context;
+  EXPECT_EQ(settings.options, stored.options) << context;
+}
+
 TEST_F(SettingsTest, NoFileGivesTheDefaultsAndStaysMissing) {
   LoadSettings();
   EXPECT_EQ(gameState.numPlayers, 1);
@@ -32,24 +59,12 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndStaysMissing) {
 }
 
 TEST_F(SettingsTest, EveryKeyIsStoredAndLoadedBack) {
-  gameState.numPlayers = 2;
-  std::strcpy(gameState.names[0], "Zo\xEB \x80uro");
-  std::strcpy(gameState.names[1], "Twenty characters!!!");
-  settings.colorRole = {7, 8, 0, 15, 3};
-  settings.options = 0xFFFF;
-  SavePlayers();
-  SaveColors();
-  SaveOptions();
+  const Stored stored = {2, {"Zo\xEB \x80uro", "Twenty characters!!!"}, {7, 8, 0, 15, 3}, 0xFFFF};
+  SaveAll(stored);
   EXPECT_EQ(FileText(),
             "[Players]\nNumber=2\nName1=Zo\xC3\xAB \xE2\x82\xACuro\nName2=Twenty characters!!!\n"
             "[Options]\nColor1=7\nColor2=8\nColor3=0\nColor4=15\nColor5=3\nOptions=65535\n");
-
-  Restart();
-  EXPECT_EQ(gameState.numPlayers, 2);
-  EXPECT_STREQ(gameState.names[0], "Zo\xEB \x80uro");
-  EXPECT_STREQ(gameState.names[1], "Twenty characters!!!");
-  EXPECT_EQ(settings.colorRole, (ColorRoles{7, 8, 0, 15, 3}));
-  EXPECT_EQ(settings.options, 0xFFFF);
+  ExpectLoadedAfterRestart(stored, "");
 }
 
 TEST_F(SettingsTest, NamesAndOptionsAsTheFileHoldsThem) {
@@ -123,24 +138,13 @@ TEST_F(SettingsTest, DamagedFilesLoadAndKeepTheirOtherLines) {
       {"unknown sections and keys", "[Mine]\nfoo=bar\n[Players]\nColour=red\n", "[Mine]\nfoo=bar\n[Players]\nColour=red\n"},
       {"no line ending at the end", "[Players]\nName1=Last", ""},
   };
+  const Stored stored = {2, {"First", "Second"}, {1, 2, 3, 4, 5}, 9};
   for (const Case& c : cases) {
     SetFileText(c.text);
     Restart();
-    gameState.numPlayers = 2;
-    std::strcpy(gameState.names[0], "First");
-    std::strcpy(gameState.names[1], "Second");
-    settings.colorRole = {1, 2, 3, 4, 5};
-    settings.options = 9;
-    SavePlayers();
-    SaveColors();
-    SaveOptions();
+    SaveAll(stored);
     EXPECT_NE(FileText().find(c.kept), std::string::npos) << c.name;
-    Restart();
-    EXPECT_EQ(gameState.numPlayers, 2) << c.name;
-    EXPECT_STREQ(gameState.names[0], "First") << c.name;
-    EXPECT_STREQ(gameState.names[1], "Second") << c.name;
-    EXPECT_EQ(settings.colorRole, (ColorRoles{1, 2, 3, 4, 5})) << c.name;
-    EXPECT_EQ(settings.options, 9) << c.name;
+    ExpectLoadedAfterRestart(stored, c.name);
   }
 }
 
