@@ -22,6 +22,9 @@ struct BackendWindowDesc {
   std::string title;      // UTF-8
   bool decorated = true;  // false: popup (dialog, dropped list, menu)
   BackendWindow owner = 0;  // kept above its owner
+  // A menu popup or a dropped list: shown above everything without taking
+  // the focus from its owner.
+  bool noActivate = false;
   const Image* icon = nullptr;
 };
 

@@ -1,0 +1,60 @@
+// The backend for the real screen: one SDL2 window per top-level window,
+// presented through its software surface. This header does not include SDL,
+// so the program's start-up can make one without seeing SDL.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace win {
+
+class CursorCache;
+class BeepTone;
+
+class Sdl2Backend final : public Backend {
+ public:
+  // Starts SDL's video on X11 (XWayland on Wayland desktops, where pointer
+  // warping works), falling back to SDL's own choice. `forcedScale` 1 or 2
+  // overrides the display's density; 0 decides from the display. Returns
+  // nullptr, with the reason in `error`, when no display can be opened.
+  static std::unique_ptr<Sdl2Backend> Open(std::string* error = nullptr, int forcedScale = 0);
+  ~Sdl2Backend() override;
+  Sdl2Backend(const Sdl2Backend&) = delete;
+  Sdl2Backend& operator=(const Sdl2Backend&) = delete;
+
+  std::uint32_t TickCount() override;
+  int DisplayScale() const override { return scale_; }
+  SIZE ScreenSize() const override;
+  // SDL cannot tell whether a mouse is attached, and a desktop has one.
+  bool MousePresent() const override { return true; }
+
+  BackendWindow CreateWindow(const BackendWindowDesc& desc) override;
+  void DestroyWindow(BackendWindow w) override;
+  void ShowWindow(BackendWindow w, BackendShow show) override;
+  void RaiseWindow(BackendWindow w) override;
+  void SetTitle(BackendWindow w, const std::string& utf8) override;
+  void MoveWindow(BackendWindow w, int x, int y) override;
+  POINT WindowPosition(BackendWindow w) const override;
+
+  void Present(BackendWindow w, const Surface& surface, const RECT& rect) override;
+  bool WaitEvent(BackendEvent& out, std::uint32_t timeoutMs) override;
+
+  // Cursors are made once per Image, so an Image given here must outlive
+  // the backend (the program's cursors are static pictures).
+  void SetCursor(const Image* cursor) override;
+  void WarpPointer(BackendWindow w, POINT pos) override;
+  void Beep() override;
+  std::string ClipboardText() override;
+  void SetClipboardText(const std::string& utf8) override;
+
+ private:
+  explicit Sdl2Backend(int scale);
+
+  int scale_;
+  std::unique_ptr<CursorCache> cursors_;
+  std::unique_ptr<BeepTone> tone_;
+};
+
+}  // namespace win

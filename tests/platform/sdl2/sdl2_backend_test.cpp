@@ -1,0 +1,276 @@
+// The SDL2 backend on a real X server (a private Xvfb): what Present puts
+// on the screen, read back with xwd, and what real pointer and keyboard
+// input (warps and xdotool) turns into.
+#include "platform/backend/sdl2/sdl2_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <vector>
+
+#include "platform/keys.h"
+#include "xvfb_server.h"
+#include "xwd_reader.h"
+
+namespace win {
+namespace {
+
+using testing::CaptureScreen;
+using testing::Screenshot;
+using testing::XvfbServer;
+
+// Only keeps a lost event from hanging the test; never a speed check.
+constexpr std::uint32_t kPatienceMs = 5000;
+
+constexpr Pixel kRed = 0xFF0000;
+constexpr Pixel kGreen = 0x00FF00;
+constexpr Pixel kBlue = 0x0000FF;
+constexpr Pixel kWhite = 0xFFFFFF;
+
+void FillLogical(Surface& surface, const RECT& r, Pixel colour) {
+  for (int y = r.top * surface.scale; y < r.bottom * surface.scale; ++y) {
+    for (int x = r.left * surface.scale; x < r.right * surface.scale; ++x) surface.row(y)[x] = colour;
+  }
+}
+
+class DisplayFixture : public ::testing::Test {
+ protected:
+  void StartOn(const std::string& screen) {
+    std::string error;
+    server_ = XvfbServer::Start(screen, error);
+    if (!server_) GTEST_SKIP() << "no X server for this test: " << error;
+    backend_ = Sdl2Backend::Open(&error);
+    ASSERT_TRUE(backend_) << error;
+  }
+
+  BackendWindow OpenWindow(int x, int y, int width, int height) {
+    BackendWindowDesc desc;
+    desc.x = x;
+    desc.y = y;
+    desc.width = width;
+    desc.height = height;
+    desc.title = "test";
+    const BackendWindow w = backend_->CreateWindow(desc);
+    backend_->ShowWindow(w, BackendShow::Normal);
+    return w;
+  }
+
+  // The next event of `type`, skipping others; type None when none came.
+  BackendEvent Next(BackendEventType type) {
+    BackendEvent e;
+    while (backend_->WaitEvent(e, kPatienceMs)) {
+      if (e.type == type) return e;
+    }
+    return BackendEvent{};
+  }
+
+  Screenshot Capture() {
+    Screenshot shot;
+    std::string error;
+    EXPECT_TRUE(CaptureScreen(server_->display(), shot, error)) << error;
+    return shot;
+  }
+
+  static void Run(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
+
+  std::unique_ptr<XvfbServer> server_;
+  std::unique_ptr<Sdl2Backend> backend_;
+};
+
+struct DisplayCase {
+  const char* screen;
+  SIZE size;  // device pixels
+  int scale;  // what the backend must decide for that screen
+  friend std::ostream& operator<<(std::ostream& out, const DisplayCase& c) { return out << c.screen; }
+};
+
+class Sdl2ScaledBackendTest : public DisplayFixture, public ::testing::WithParamInterface<DisplayCase> {
+ protected:
+  void SetUp() override { StartOn(GetParam().screen); }
+  int scale() const { return GetParam().scale; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Displays, Sdl2ScaledBackendTest,
+                         ::testing::Values(DisplayCase{"1024x768x24", {1024, 768}, 1},
+                                           // 2000 device pixels tall or more is high density.
+                                           DisplayCase{"640x2000x24", {640, 2000}, 2}),
+                         [](const auto& info) { return "Scale" + std::to_string(info.param.scale); });
+
+TEST_P(Sdl2ScaledBackendTest, DecidesScaleAndKeepsGeometryLogical) {
+  EXPECT_EQ(backend_->DisplayScale(), scale());
+  const SIZE screen = backend_->ScreenSize();
+  EXPECT_EQ(screen.cx * scale(), GetParam().size.cx);
+  EXPECT_EQ(screen.cy * scale(), GetParam().size.cy);
+
+  const BackendWindow w = OpenWindow(20, 10, 32, 24);
+  ASSERT_NE(w, 0u);
+  EXPECT_EQ(backend_->WindowPosition(w), (POINT{20, 10}));
+  backend_->MoveWindow(w, 33, 44);
+  EXPECT_EQ(backend_->WindowPosition(w), (POINT{33, 44}));
+}
+
+// A logical pixel of a window and the colour the screen must show there.
+struct Probe {
+  int x;
+  int y;
+  Pixel colour;
+};
+
+TEST_P(Sdl2ScaledBackendTest, PresentShowsTheBufferAndOnlyTheGivenRectangle) {
+  const int s = scale();
+  const POINT origin{40, 30};  // logical
+  const BackendWindow w = OpenWindow(origin.x, origin.y, 64, 48);
+  // Checks both the first and the last device pixel of each probe.
+  const auto expectOnScreen = [&](const std::vector<Probe>& probes) {
+    const Screenshot shot = Capture();
+    ASSERT_FALSE(shot.pixels.empty());
+    for (const Probe& p : probes) {
+      for (int corner : {0, s - 1}) {
+        EXPECT_EQ(shot.at((origin.x + p.x) * s + corner, (origin.y + p.y) * s + corner), p.colour)
+            << "logical " << p.x << "," << p.y << " corner " << corner;
+      }
+    }
+  };
+
+  Surface surface(64, 48, s, kGreen);
+  FillLogical(surface, {0, 0, 32, 48}, kRed);
+  FillLogical(surface, {5, 7, 6, 8}, kWhite);
+  backend_->Present(w, surface, {0, 0, 64, 48});
+  expectOnScreen({{0, 0, kRed}, {31, 47, kRed}, {32, 0, kGreen}, {63, 47, kGreen},
+                  {5, 7, kWhite}, {4, 7, kRed}, {5, 8, kRed}});
+
+  FillLogical(surface, {0, 0, 64, 48}, kBlue);
+  backend_->Present(w, surface, {10, 10, 40, 15});
+  expectOnScreen({{10, 10, kBlue}, {39, 14, kBlue}, {9, 10, kRed}, {40, 14, kGreen},
+                  {39, 15, kGreen}, {10, 9, kRed}});
+}
+
+TEST_P(Sdl2ScaledBackendTest, PointerEventsArriveInLogicalCoordinates) {
+  const int s = scale();
+  const BackendWindow w = OpenWindow(40, 30, 64, 48);
+
+  backend_->WarpPointer(w, {5, 7});
+  BackendEvent e = Next(BackendEventType::MouseMove);
+  EXPECT_EQ(e.window, w);
+  EXPECT_EQ(e.pos, (POINT{5, 7}));
+
+  // The last device pixel of logical (9, 3) still belongs to it.
+  Run("xdotool mousemove " + std::to_string((40 + 9) * s + s - 1) + " " + std::to_string((30 + 3) * s + s - 1));
+  e = Next(BackendEventType::MouseMove);
+  EXPECT_EQ(e.pos, (POINT{9, 3}));
+
+  Run("xdotool click 3 click 4 click 5");
+  e = Next(BackendEventType::MouseDown);
+  EXPECT_EQ(e.button, MouseButton::Right);
+  EXPECT_EQ(e.pos, (POINT{9, 3}));
+  EXPECT_EQ(Next(BackendEventType::MouseUp).button, MouseButton::Right);
+  e = Next(BackendEventType::MouseWheel);
+  EXPECT_EQ(e.wheel, 1);
+  EXPECT_EQ(e.pos, (POINT{9, 3}));
+  EXPECT_EQ(Next(BackendEventType::MouseWheel).wheel, -1);
+}
+
+class Sdl2BackendTest : public DisplayFixture {
+ protected:
+  void SetUp() override { StartOn("1024x768x24"); }
+};
+
+struct KeySeen {
+  int key;
+  bool shift;
+  bool ctrl;
+  bool alt;
+  friend bool operator==(const KeySeen&, const KeySeen&) = default;
+};
+
+TEST_F(Sdl2BackendTest, KeysArriveAsVirtualKeysWithModifiersAndText) {
+  const BackendWindow w = OpenWindow(40, 30, 64, 48);
+  backend_->WarpPointer(w, {5, 5});
+
+  Run("xdotool key a F2 Return shift+Tab ctrl+c alt+F4 7 Left Delete Escape");
+  const std::vector<KeySeen> expected{
+      {'A', false, false, false},        {VK_F2, false, false, false},     {VK_RETURN, false, false, false},
+      {VK_SHIFT, true, false, false},    {VK_TAB, true, false, false},     {VK_CONTROL, false, true, false},
+      {'C', false, true, false},         {VK_MENU, false, false, true},    {VK_F1 + 3, false, false, true},
+      {'7', false, false, false},        {VK_LEFT, false, false, false},   {VK_DELETE, false, false, false},
+      {VK_ESCAPE, false, false, false},
+  };
+  std::vector<KeySeen> seen;
+  std::vector<std::string> texts;
+  BackendEvent e;
+  while (seen.size() < expected.size() && backend_->WaitEvent(e, kPatienceMs)) {
+    if (e.type == BackendEventType::KeyDown) {
+      EXPECT_EQ(e.window, w);
+      EXPECT_FALSE(e.repeat);
+      seen.push_back({e.key, e.shift, e.ctrl, e.alt});
+    }
+    if (e.type == BackendEventType::Text) texts.push_back(e.text);
+  }
+  EXPECT_EQ(seen, expected);
+  // Control characters (Enter, Tab, Ctrl+C, Escape...) are no text.
+  EXPECT_EQ(texts, (std::vector<std::string>{"a", "7"}));
+}
+
+TEST_F(Sdl2BackendTest, EventsOfADestroyedWindowAreDropped) {
+  const BackendWindow gone = OpenWindow(40, 30, 64, 48);
+  backend_->WarpPointer(gone, {5, 5});
+  Run("xdotool click 1");
+  // Taking the press pulls the release into SDL's queue as well.
+  EXPECT_EQ(Next(BackendEventType::MouseDown).window, gone);
+  backend_->DestroyWindow(gone);
+  BackendEvent e;
+  while (backend_->WaitEvent(e, 200)) EXPECT_NE(e.window, gone) << static_cast<int>(e.type);
+}
+
+TEST_F(Sdl2BackendTest, BadInputIsHarmless) {
+  const BackendWindow w = OpenWindow(40, 30, 16, 16);
+  const BackendWindow unknown = w + 1000;
+  Surface surface(16, 16, 1, kRed);
+  backend_->Present(unknown, surface, {0, 0, 16, 16});
+  backend_->Present(w, surface, {-50, -50, 500, 500});  // clipped
+  backend_->Present(w, surface, {12, 12, 4, 4});        // inverted: nothing
+  Surface larger(40, 40, 1, kGreen);                    // bigger than the window
+  backend_->Present(w, larger, {0, 0, 40, 40});
+  const Screenshot shot = Capture();
+  ASSERT_FALSE(shot.pixels.empty());
+  EXPECT_EQ(shot.at(40 + 15, 30 + 15), kGreen);
+
+  backend_->ShowWindow(unknown, BackendShow::Normal);
+  backend_->RaiseWindow(unknown);
+  backend_->SetTitle(unknown, "x");
+  backend_->MoveWindow(unknown, 1, 1);
+  backend_->WarpPointer(unknown, {1, 1});
+  backend_->DestroyWindow(unknown);
+  EXPECT_EQ(backend_->WindowPosition(unknown), (POINT{0, 0}));
+
+  const Image empty;
+  Image short_{32, 32, std::vector<std::uint32_t>(10, 0xFF000000), {40, -3}};
+  Image cursor{32, 32, std::vector<std::uint32_t>(32 * 32, 0xFF000000), {40, -3}};  // hot spot outside
+  backend_->SetCursor(&empty);
+  backend_->SetCursor(&short_);
+  backend_->SetCursor(&cursor);
+  backend_->SetCursor(&cursor);
+  backend_->SetCursor(nullptr);
+  BackendWindowDesc desc;
+  desc.width = 0;  // refused sizes still give a window
+  desc.height = -5;
+  desc.icon = &short_;
+  const BackendWindow tiny = backend_->CreateWindow(desc);
+  EXPECT_NE(tiny, 0u);
+  backend_->DestroyWindow(tiny);
+
+  // No audio device here: the beep is silent and the wait still ends.
+  backend_->Beep();
+  BackendEvent e;
+  while (backend_->WaitEvent(e, 0)) {
+  }
+}
+
+TEST_F(Sdl2BackendTest, ClipboardKeepsUtf8Text) {
+  backend_->SetClipboardText("Gr\xC3\xB6\xC3\x9F" "e 42");
+  EXPECT_EQ(backend_->ClipboardText(), "Gr\xC3\xB6\xC3\x9F" "e 42");
+}
+
+}  // namespace
+}  // namespace win
