@@ -32,8 +32,9 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
 // Holds the advisory lock of a profile file for as long as it lives, so that
 // a read-modify-write sequence of several calls is not interleaved with
 // another process's writes. Writes take it themselves; one process may nest
-// it. Locking creates a missing file, empty. Held() is false when the file
-// cannot be opened or created; writes then fail.
+// it, naming the file by the same path. Locking creates a missing file,
+// empty. Held() is false when the file cannot be opened or created; writes
+// then fail.
 class ProfileLock {
  public:
   explicit ProfileLock(const char* path);

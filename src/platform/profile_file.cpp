@@ -39,6 +39,7 @@ std::string DirectoryOf(const std::string& path) {
 
 // A write replaces the file a symbolic link points to, not the link.
 std::string FollowLinks(const char* path) {
+  assert(path != nullptr);
   std::string current = path;
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
     char link[PATH_MAX];
