@@ -62,7 +62,8 @@ HCURSOR ArrowCursor() { return LoadCursor(HINSTANCE(), IDC_ARROW); }
 HCURSOR LoadCursor(HINSTANCE, LPCSTR name) {
   if (!name) return HCURSOR();
   detail::LayerState& layer = detail::Layer();
-  std::string key = IsNumbered(name) ? "#" + std::to_string(reinterpret_cast<std::uintptr_t>(name)) : name;
+  std::string key = IsNumbered(name) ? "#" + std::to_string(reinterpret_cast<std::uintptr_t>(name))
+                                     : CanonicalResourceName(name);
   if (auto it = layer.cursorsByName.find(key); it != layer.cursorsByName.end()) return it->second;
   const Image* image = IsNumbered(name)
                            ? NumberedCursor(name)

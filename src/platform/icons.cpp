@@ -12,7 +12,7 @@ HICON LoadIcon(HINSTANCE, LPCSTR name) {
   // The program names its icons; the system's numbered icons are not used.
   if (!name || reinterpret_cast<std::uintptr_t>(name) <= 0xFFFF) return HICON();
   detail::LayerState& layer = detail::Layer();
-  std::string key = name;
+  std::string key = CanonicalResourceName(name);
   if (auto it = layer.iconsByName.find(key); it != layer.iconsByName.end()) return it->second;
   const auto* image = static_cast<const Image*>(FindRegisteredResource(ResourceKind::Icon, name));
   if (!image) return HICON();

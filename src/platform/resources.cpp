@@ -19,11 +19,7 @@ std::map<Key, const void*>& Registry() {
   return registry;
 }
 
-Key KeyOf(ResourceKind kind, std::string_view name) {
-  std::string upper(name);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return Key{kind, std::move(upper)};
-}
+Key KeyOf(ResourceKind kind, std::string_view name) { return Key{kind, CanonicalResourceName(name)}; }
 
 struct Ink {
   char symbol;
@@ -45,6 +41,12 @@ std::uint32_t InkOf(char symbol) {
 }
 
 }  // namespace
+
+std::string CanonicalResourceName(std::string_view name) {
+  std::string upper(name);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
 
 void RegisterResource(ResourceKind kind, std::string_view name, const void* data) {
   Registry()[KeyOf(kind, name)] = data;

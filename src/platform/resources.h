@@ -6,6 +6,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "platform/surface.h"
@@ -15,6 +16,8 @@ namespace win {
 enum class ResourceKind { Icon, Cursor };
 
 void RegisterResource(ResourceKind kind, std::string_view name, const void* data);
+// The form in which names are compared.
+std::string CanonicalResourceName(std::string_view name);
 // nullptr when nothing of that kind has the name.
 const void* FindRegisteredResource(ResourceKind kind, std::string_view name);
 

@@ -67,10 +67,11 @@ class LayerTest : public ::testing::Test {
  protected:
   void SetUp() override { Start(HeadlessOptions{}); }
   void TearDown() override {
+    // The handler may refer to the test's locals, gone by now.
+    onMessage = nullptr;
     ShutdownLayer();
     messageLog.clear();
     loggedMessages.clear();
-    onMessage = nullptr;
     detail::SetStaleHandleAsserts(true);
   }
 
