@@ -7,9 +7,11 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -65,7 +67,8 @@ std::filesystem::path DemoPath() {
 }
 
 // Runs the demo once; false when it could not run or show its frame.
-bool TimeFirstFrame(const char* mode, double& seconds, long& peakKb) {
+// `cpuMs` is the demo's whole run, exit included.
+bool TimeFirstFrame(const char* mode, double& seconds, double& cpuMs, long& peakKb) {
   const std::string demo = DemoPath().string();
   int out[2];
   if (pipe2(out, O_CLOEXEC) != 0) return false;
@@ -86,7 +89,10 @@ bool TimeFirstFrame(const char* mode, double& seconds, long& peakKb) {
   char buffer[256];
   for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) rest.append(buffer, static_cast<std::size_t>(n));
   close(out[0]);
-  if (spawned) waitpid(pid, nullptr, 0);
+  rusage usage{};
+  if (spawned) wait4(pid, nullptr, 0, &usage);
+  const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+  cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
   const std::size_t field = rest.find("VmHWM:");
   peakKb = field == std::string::npos ? 0 : std::strtol(rest.c_str() + field + 6, nullptr, 10);
   return shown;
@@ -98,14 +104,22 @@ void StartUp(benchmark::State& state, const char* mode) {
     return;
   }
   long peakKb = 0;
+  double fastest = 1e9;
+  double cpuMs = 0;
   for (auto _ : state) {
     double seconds = 0;
-    if (!TimeFirstFrame(mode, seconds, peakKb)) {
+    double runCpuMs = 0;
+    if (!TimeFirstFrame(mode, seconds, runCpuMs, peakKb)) {
       state.SkipWithError("platform_demo showed no frame (no X display? run under xvfb-run -a)");
       return;
     }
     state.SetIterationTime(seconds);
+    fastest = std::min(fastest, seconds);
+    cpuMs += runCpuMs;
   }
+  // The fastest run is the one least disturbed by other work on the machine.
+  state.counters["fastest_ms"] = fastest * 1000.0;
+  state.counters["cpu_ms"] = cpuMs / static_cast<double>(state.iterations());
   state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
 }
 

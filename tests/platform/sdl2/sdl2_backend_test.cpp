@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <ostream>
 #include <vector>
 
@@ -265,6 +267,21 @@ TEST_F(Sdl2BackendTest, BadInputIsHarmless) {
   BackendEvent e;
   while (backend_->WaitEvent(e, 0)) {
   }
+}
+
+int ThreadCount() {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                        std::filesystem::directory_iterator()));
+}
+
+TEST_F(Sdl2BackendTest, BeepLeavesNoAudioThreadBehind) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);  // a device that plays into nothing
+  const int idle = ThreadCount();
+  backend_->Beep();
+  EXPECT_GT(ThreadCount(), idle) << "the tone did not start";
+  BackendEvent e;
+  for (int wait = 0; wait < 10 && ThreadCount() > idle; ++wait) backend_->WaitEvent(e, 1000);
+  EXPECT_EQ(ThreadCount(), idle);
 }
 
 TEST_F(Sdl2BackendTest, ClipboardKeepsUtf8Text) {
