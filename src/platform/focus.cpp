@@ -10,7 +10,7 @@ namespace detail {
 void ActivateWindow(HWND top, WPARAM how) {
   LayerState& layer = Layer();
   Window* w = LookupWindow(top);
-  if (!w || w->isChild() || layer.active == top) return;
+  if (!w || w->isChild() || w->isTransient() || layer.active == top) return;
   HWND old = layer.active;
   layer.active = top;
   if (IsWindow(old)) SendMessage(old, WM_ACTIVATE, WA_INACTIVE, MAKELONG(WindowWord(top), 0));

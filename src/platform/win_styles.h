@@ -26,6 +26,9 @@ constexpr UINT CS_DBLCLKS = 0x0008;
 // A DC of a window of the class draws with the parent's clip: the
 // standard controls draw their frames and pictures past their rectangle.
 constexpr UINT CS_PARENTDC = 0x0080;
+// A transient popup (a dropped list, a menu): shown above its owner
+// without taking the activation or the focus.
+constexpr UINT CS_SAVEBITS = 0x0800;
 
 // The x of CreateWindow that lets the system place a top-level window.
 constexpr int CW_USEDEFAULT = 0x8000;

@@ -62,6 +62,7 @@ struct Window {
   std::vector<HDC> surfaceDcs;
 
   bool isChild() const { return (style & WS_CHILD) != 0; }
+  bool isTransient() const { return !isChild() && (windowClass->style & CS_SAVEBITS) != 0; }
   bool visibleFlag() const { return (style & WS_VISIBLE) != 0; }
   bool enabledFlag() const { return (style & WS_DISABLED) == 0; }
   // The layer draws a frame or menu bar strip for it (WM_NCPAINT).

@@ -31,6 +31,7 @@ void MakeTopLevel(detail::Window& w, int x, int y) {
   desc.height = height;
   desc.title = profile::ToUtf8(w.text);
   desc.decorated = w.wmFrame.top > 0;
+  desc.noActivate = w.isTransient();
   if (const detail::Window* owner = detail::LookupWindow(w.owner)) desc.owner = owner->backendWindow;
   desc.icon = detail::FindIconImage(w.windowClass->icon);
   w.backendWindow = layer.backend->CreateWindow(desc);

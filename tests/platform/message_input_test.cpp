@@ -103,6 +103,21 @@ TEST_F(MessageInputTest, ShowingActivatesAndFocusMovesWithKillBeforeSet) {
   EXPECT_THAT(messageLog, ElementsAre("main WM_KILLFOCUS"));
 }
 
+TEST_F(MessageInputTest, ATransientPopupNeverTakesTheActivation) {
+  WNDCLASS wc;
+  wc.style = CS_SAVEBITS;
+  wc.lpfnWndProc = RecordingProc;
+  wc.lpszClassName = "DroppedList";
+  RegisterClass(&wc);
+  HWND list = CreateWindow("DroppedList", "list", WS_POPUP | WS_BORDER, 30, 80, 60, 40, main, HMENU(), HINSTANCE(), nullptr);
+  EXPECT_TRUE(headless->Window(GetBackendWindow(list))->desc.noActivate);
+  ShowWindow(list, SW_SHOWNORMAL);
+  headless->Click(GetBackendWindow(list), POINT{5, 5});
+  Pump();
+  EXPECT_EQ(GetActiveWindow(), main);
+  EXPECT_EQ(GetFocus(), main);
+}
+
 TEST_F(MessageInputTest, KeysGoToTheFocusWindowAndTranslateIntoCharacters) {
   SetFocus(button);
   Log({WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSCHAR});

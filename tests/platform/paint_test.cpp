@@ -200,5 +200,33 @@ TEST_F(PaintTest, AWindowDestroyedWhileItsDcIsOutLeavesADcThatDrawsNothing) {
   EXPECT_EQ(ReleaseDC(popup, dc), 1);
 }
 
+class ScaledPaintTest : public LayerTest {
+ protected:
+  void SetUp() override { Start(HeadlessOptions{.displayScale = 2}); }
+};
+
+TEST_F(ScaledPaintTest, AtDisplayScaleTwoEveryLogicalPixelIsFourAndTheApiStaysLogical) {
+  HWND main = MakeMain();
+  ShowWindow(main, SW_SHOWNORMAL);
+  UpdateWindow(main);
+  RECT client;
+  GetClientRect(main, &client);
+  EXPECT_EQ(client, (RECT{0, 0, 198, 129}));
+  HDC dc = GetDC(main);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  RECT r{10, 10, 11, 11};
+  FillRect(dc, &r, red);
+  ReleaseDC(main, dc);
+  DeleteObject(red);
+  const Surface& shown = headless->Window(GetBackendWindow(main))->presented;
+  EXPECT_EQ(shown.deviceWidth(), 396);
+  for (int y = 19; y <= 22; ++y) {
+    for (int x = 19; x <= 22; ++x) {
+      bool inside = x >= 20 && x < 22 && y >= 20 && y < 22;
+      EXPECT_EQ(ColorFromPixel(shown.row(y)[x]), inside ? RGB(255, 0, 0) : kBackground) << x << "," << y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace win::test
