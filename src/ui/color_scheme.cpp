@@ -4,6 +4,7 @@
 
 #include "platform/win_gdi.h"
 #include "platform/win_user.h"
+#include "storage/settings.h"
 
 using namespace win;
 

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "platform/win_types.h"
-#include "storage/settings.h"
 
 constexpr int PaletteSize = 16;
 
