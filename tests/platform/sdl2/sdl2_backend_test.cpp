@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
@@ -173,6 +174,58 @@ TEST_P(Sdl2ScaledBackendTest, PointerEventsArriveInLogicalCoordinates) {
   EXPECT_EQ(Next(BackendEventType::MouseWheel).wheel, -1);
 }
 
+// At scale 2 too, where scaling huge values would overflow.
+TEST_P(Sdl2ScaledBackendTest, BadInputIsHarmless) {
+  const BackendWindow w = OpenWindow(40, 30, 16, 16);
+  const BackendWindow unknown = w + 1000;
+  Surface surface(16, 16, scale(), kRed);
+  backend_->Present(unknown, surface, {0, 0, 16, 16});
+  backend_->Present(w, surface, {-50, -50, 500, 500});  // clipped
+  backend_->Present(w, surface, {12, 12, 4, 4});        // inverted: nothing
+  backend_->Present(w, surface, {INT_MIN, INT_MIN, INT_MAX, INT_MAX});
+  Surface larger(40, 40, scale(), kGreen);              // bigger than the window
+  backend_->Present(w, larger, {0, 0, 40, 40});
+  const Screenshot shot = Capture();
+  ASSERT_FALSE(shot.pixels.empty());
+  EXPECT_EQ(shot.at((40 + 15) * scale(), (30 + 15) * scale()), kGreen);
+
+  backend_->ShowWindow(unknown, BackendShow::Normal);
+  backend_->RaiseWindow(unknown);
+  backend_->SetTitle(unknown, "x");
+  backend_->MoveWindow(unknown, 1, 1);
+  backend_->WarpPointer(unknown, {1, 1});
+  backend_->DestroyWindow(unknown);
+  EXPECT_EQ(backend_->WindowPosition(unknown), (POINT{0, 0}));
+
+  const Image empty;
+  Image short_{32, 32, std::vector<std::uint32_t>(10, 0xFF000000), {40, -3}};
+  Image cursor{32, 32, std::vector<std::uint32_t>(32 * 32, 0xFF000000), {40, -3}};  // hot spot outside
+  backend_->SetCursor(&empty);
+  backend_->SetCursor(&short_);
+  backend_->SetCursor(&cursor);
+  backend_->SetCursor(&cursor);
+  backend_->SetCursor(nullptr);
+  BackendWindowDesc desc;
+  desc.width = 0;  // refused sizes still give a window
+  desc.height = -5;
+  desc.icon = &short_;
+  const BackendWindow tiny = backend_->CreateWindow(desc);
+  EXPECT_NE(tiny, 0u);
+  backend_->DestroyWindow(tiny);
+  desc.x = INT_MIN;
+  desc.width = INT_MAX;
+  const BackendWindow huge = backend_->CreateWindow(desc);
+  backend_->MoveWindow(huge, INT_MAX, INT_MIN);
+  backend_->WarpPointer(huge, {INT_MAX, INT_MIN});
+  backend_->DestroyWindow(huge);
+
+  // No audio device here: the beep is silent and the wait still ends.
+  backend_->Beep();
+  BackendEvent e;
+  while (backend_->WaitEvent(e, 0)) {
+  }
+}
+
 class Sdl2BackendTest : public DisplayFixture {
  protected:
   void SetUp() override { StartOn("1024x768x24"); }
@@ -223,50 +276,6 @@ TEST_F(Sdl2BackendTest, EventsOfADestroyedWindowAreDropped) {
   backend_->DestroyWindow(gone);
   BackendEvent e;
   while (backend_->WaitEvent(e, 200)) EXPECT_NE(e.window, gone) << static_cast<int>(e.type);
-}
-
-TEST_F(Sdl2BackendTest, BadInputIsHarmless) {
-  const BackendWindow w = OpenWindow(40, 30, 16, 16);
-  const BackendWindow unknown = w + 1000;
-  Surface surface(16, 16, 1, kRed);
-  backend_->Present(unknown, surface, {0, 0, 16, 16});
-  backend_->Present(w, surface, {-50, -50, 500, 500});  // clipped
-  backend_->Present(w, surface, {12, 12, 4, 4});        // inverted: nothing
-  Surface larger(40, 40, 1, kGreen);                    // bigger than the window
-  backend_->Present(w, larger, {0, 0, 40, 40});
-  const Screenshot shot = Capture();
-  ASSERT_FALSE(shot.pixels.empty());
-  EXPECT_EQ(shot.at(40 + 15, 30 + 15), kGreen);
-
-  backend_->ShowWindow(unknown, BackendShow::Normal);
-  backend_->RaiseWindow(unknown);
-  backend_->SetTitle(unknown, "x");
-  backend_->MoveWindow(unknown, 1, 1);
-  backend_->WarpPointer(unknown, {1, 1});
-  backend_->DestroyWindow(unknown);
-  EXPECT_EQ(backend_->WindowPosition(unknown), (POINT{0, 0}));
-
-  const Image empty;
-  Image short_{32, 32, std::vector<std::uint32_t>(10, 0xFF000000), {40, -3}};
-  Image cursor{32, 32, std::vector<std::uint32_t>(32 * 32, 0xFF000000), {40, -3}};  // hot spot outside
-  backend_->SetCursor(&empty);
-  backend_->SetCursor(&short_);
-  backend_->SetCursor(&cursor);
-  backend_->SetCursor(&cursor);
-  backend_->SetCursor(nullptr);
-  BackendWindowDesc desc;
-  desc.width = 0;  // refused sizes still give a window
-  desc.height = -5;
-  desc.icon = &short_;
-  const BackendWindow tiny = backend_->CreateWindow(desc);
-  EXPECT_NE(tiny, 0u);
-  backend_->DestroyWindow(tiny);
-
-  // No audio device here: the beep is silent and the wait still ends.
-  backend_->Beep();
-  BackendEvent e;
-  while (backend_->WaitEvent(e, 0)) {
-  }
 }
 
 int ThreadCount() {

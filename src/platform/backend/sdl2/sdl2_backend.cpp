@@ -46,12 +46,19 @@ int ScaleOfDisplay() {
   return verticalDpi >= 144.0f || bounds.h >= 2000 ? 2 : 1;
 }
 
+// A user's SDL_VIDEODRIVER still wins over the hint.
 bool StartVideo() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
+
+// X11 coordinates and sizes are 16-bit: logical values are held where
+// their device value still fits, which also keeps bad input from
+// overflowing when scaled.
+constexpr int kLogicalLimit = 16383;
+int Limited(int logical) { return std::clamp(logical, -kLogicalLimit, kLogicalLimit); }
 
 bool TakesFocus(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_POPUP_MENU) == 0; }
 
@@ -108,10 +115,10 @@ SIZE Sdl2Backend::ScreenSize() const {
 }
 
 BackendWindow Sdl2Backend::CreateWindow(const BackendWindowDesc& desc) {
-  const int x = desc.x == kDefaultPosition ? SDL_WINDOWPOS_UNDEFINED : desc.x * scale_;
-  const int y = desc.y == kDefaultPosition ? SDL_WINDOWPOS_UNDEFINED : desc.y * scale_;
-  const int width = std::max(desc.width, 1) * scale_;
-  const int height = std::max(desc.height, 1) * scale_;
+  const int x = desc.x == kDefaultPosition ? SDL_WINDOWPOS_UNDEFINED : Limited(desc.x) * scale_;
+  const int y = desc.y == kDefaultPosition ? SDL_WINDOWPOS_UNDEFINED : Limited(desc.y) * scale_;
+  const int width = std::clamp(desc.width, 1, kLogicalLimit / scale_) * scale_;
+  const int height = std::clamp(desc.height, 1, kLogicalLimit / scale_) * scale_;
   SDL_Window* window = SDL_CreateWindow(desc.title.c_str(), x, y, width, height, FlagsFor(desc));
   if (window == nullptr) return 0;
   if (SDL_Window* owner = SDL_GetWindowFromID(desc.owner)) SDL_SetWindowModalFor(window, owner);
@@ -155,7 +162,9 @@ void Sdl2Backend::SetTitle(BackendWindow w, const std::string& utf8) {
 }
 
 void Sdl2Backend::MoveWindow(BackendWindow w, int x, int y) {
-  if (SDL_Window* window = SDL_GetWindowFromID(w)) SDL_SetWindowPosition(window, x * scale_, y * scale_);
+  if (SDL_Window* window = SDL_GetWindowFromID(w)) {
+    SDL_SetWindowPosition(window, Limited(x) * scale_, Limited(y) * scale_);
+  }
 }
 
 POINT Sdl2Backend::WindowPosition(BackendWindow w) const {
@@ -176,12 +185,14 @@ void Sdl2Backend::Present(BackendWindow w, const Surface& surface, const RECT& r
   SDL_Surface* target = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
   if (target == nullptr) return;
 
+  // Clipped to the buffer in logical pixels first, so scaling cannot
+  // overflow, then to the window's surface in device pixels.
   const int s = surface.scale;
-  const int left = std::clamp(rect.left * s, 0, std::min(width, target->w));
-  const int top = std::clamp(rect.top * s, 0, std::min(height, target->h));
-  const int right = std::clamp(rect.right * s, left, std::min(width, target->w));
-  const int bottom = std::clamp(rect.bottom * s, top, std::min(height, target->h));
-  if (left == right || top == bottom) return;
+  const int left = std::min(std::clamp(rect.left, 0, surface.width) * s, target->w);
+  const int top = std::min(std::clamp(rect.top, 0, surface.height) * s, target->h);
+  const int right = std::min(std::clamp(rect.right, 0, surface.width) * s, target->w);
+  const int bottom = std::min(std::clamp(rect.bottom, 0, surface.height) * s, target->h);
+  if (left >= right || top >= bottom) return;
 
   // The buffer's 0x00RRGGBB is SDL's RGB888; SDL converts if the window's
   // surface differs (a 16-bit or palette display).
@@ -224,7 +235,9 @@ void Sdl2Backend::SetCursor(const Image* cursor) {
 }
 
 void Sdl2Backend::WarpPointer(BackendWindow w, POINT pos) {
-  if (SDL_Window* window = SDL_GetWindowFromID(w)) SDL_WarpMouseInWindow(window, pos.x * scale_, pos.y * scale_);
+  if (SDL_Window* window = SDL_GetWindowFromID(w)) {
+    SDL_WarpMouseInWindow(window, Limited(pos.x) * scale_, Limited(pos.y) * scale_);
+  }
 }
 
 void Sdl2Backend::Beep() { tone_->Play(TickCount()); }
