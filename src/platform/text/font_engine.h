@@ -39,20 +39,30 @@ struct FontMetrics {
 class Font;
 
 // Resolves the request (never fails: a missing face falls back to a sans
-// serif face). The system font: a bold sans serif pinned to cell height 16,
-// average character width 7, no external leading. "Helv" at 8 points:
-// dialog base units 6 by 13.
+// serif face). "Helv", "MS Sans Serif" and "System" name sans serif faces;
+// face names ignore case. The system font: a bold sans serif pinned to cell
+// height 16, average character width 7, no external leading; "System" at
+// height 0 or 16 gives it. "Helv" at 8 points (height -11): dialog base
+// units 6 by 13. Equal requests share one font. FreeType and fontconfig
+// are set up at the first call.
 std::shared_ptr<Font> OpenFont(const FontRequest& request);
 std::shared_ptr<Font> SystemFont();
 
 const FontMetrics& Metrics(const Font& font);
 // Width of the text in logical pixels, exactly what DrawString advances.
+// Widths add up: the width of a text is the sum of its characters' widths,
+// so a character's place is the width of the text before it.
 int MeasureString(const Font& font, std::string_view cp1252);
 // Draws the glyphs with their cell's top-left at (x, y) in `color`; the
-// background is left alone. Underline (for a mnemonic) is drawn under the
-// characters flagged by the caller with DrawUnderline.
+// background is left alone. Only pixels inside the clip and inside the
+// text's box, (x, y) to (x + MeasureString, y + height), are touched. At
+// display scale 2 the glyphs are rendered at twice the size and placed at
+// twice the logical positions. An underlined font underlines the whole text.
 void DrawString(Surface& s, raster::Clip clip, const Font& font, int x, int y, std::string_view cp1252,
                 Pixel color);
+// The font's underline, `width` logical pixels long, under a cell whose
+// top-left is (x, y): for a mnemonic, x and width are the place and width
+// of the character it marks.
 void DrawUnderline(Surface& s, raster::Clip clip, const Font& font, int x, int y, int width, Pixel color);
 
 }  // namespace win::text

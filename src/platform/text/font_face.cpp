@@ -11,22 +11,52 @@
 
 namespace win::text {
 
+// Most requests are answered from the font directories and their caches
+// alone, read in under a millisecond. The system's full configuration,
+// some thirty files of rules that take about ten milliseconds to read, is
+// read only for a request they cannot answer: a family not installed under
+// the name asked for (the rules know its stand-ins), or none of the sans
+// serif families below installed.
+constexpr char kDirectoriesOnly[] = R"(<?xml version="1.0"?>
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+</fontconfig>)";
+
 struct Library {
   FT_Library freetype = nullptr;
-  FcConfig* fontconfig = nullptr;
+  FcConfig* directories = nullptr;
+  FcConfig* system = nullptr;
+  bool systemRead = false;
   // Opened files by (path, face index); a file closes with its last font.
   std::map<std::pair<std::string, int>, std::weak_ptr<Face>> faces;
 
   Library() {
     if (FT_Init_FreeType(&freetype) != 0) freetype = nullptr;
-    fontconfig = FcInitLoadConfigAndFonts();
+    directories = FcConfigCreate();
+    if (directories != nullptr &&
+        (!FcConfigParseAndLoadFromMemory(directories, reinterpret_cast<const FcChar8*>(kDirectoriesOnly), FcTrue) ||
+         !FcConfigBuildFonts(directories))) {
+      FcConfigDestroy(directories);
+      directories = nullptr;
+    }
   }
   ~Library() {
-    if (fontconfig != nullptr) FcConfigDestroy(fontconfig);
+    if (system != nullptr) FcConfigDestroy(system);
+    if (directories != nullptr) FcConfigDestroy(directories);
     if (freetype != nullptr) FT_Done_FreeType(freetype);
   }
   Library(const Library&) = delete;
   Library& operator=(const Library&) = delete;
+
+  FcConfig* System() {
+    if (!systemRead) system = FcInitLoadConfigAndFonts();
+    systemRead = true;
+    return system;
+  }
 };
 
 Face::Face(std::shared_ptr<Library> library, FT_Face face) : library_(std::move(library)), face_(face) {}
@@ -47,9 +77,10 @@ constexpr SansAlias kSansAliases[] = {
     {"System", true},
 };
 
-// Tried in this order after a requested family that is not an alias; the
-// last one is whatever fontconfig calls sans serif.
-constexpr const char* kSansFamilies[] = {"Liberation Sans", "DejaVu Sans", "sans-serif"};
+// Tried in this order after a requested family that is not an alias, and
+// then whatever the system's configuration calls sans serif.
+constexpr const char* kSansFamilies[] = {"Liberation Sans", "DejaVu Sans"};
+constexpr char kGenericSans[] = "sans-serif";
 
 constexpr int kBoldWeight = 600;  // from here on a face counts as bold
 
@@ -65,19 +96,36 @@ std::shared_ptr<Library> TheLibrary() {
 
 const FcChar8* FcText(const char* s) { return reinterpret_cast<const FcChar8*>(s); }
 
+bool NamesOwnFamily(const FontRequest& request) {
+  return !request.face.empty() && FindAlias(request.face) == nullptr;
+}
+
 struct MatchedFile {
   std::string path;
   int index = 0;
   int weight = FC_WEIGHT_REGULAR;
   int slant = FC_SLANT_ROMAN;
+  bool wanted = false;  // the family asked for, or else one of kSansFamilies
 };
 
-std::optional<MatchedFile> MatchFile(FcConfig* config, const FontRequest& request, int weight) {
-  FcPattern* pattern = FcPatternCreate();
-  if (!request.face.empty() && FindAlias(request.face) == nullptr) {
-    FcPatternAddString(pattern, FC_FAMILY, FcText(request.face.c_str()));
+bool IsWantedFamily(FcPattern* match, const FontRequest& request) {
+  auto wanted = [&](std::string_view family) {
+    if (NamesOwnFamily(request)) return SameFaceName(family, request.face);
+    return std::ranges::any_of(kSansFamilies, [&](const char* sans) { return family == sans; });
+  };
+  FcChar8* family = nullptr;
+  for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
+    if (wanted(reinterpret_cast<const char*>(family))) return true;
   }
+  return false;
+}
+
+std::optional<MatchedFile> MatchFile(FcConfig* config, const FontRequest& request, int weight) {
+  if (config == nullptr) return std::nullopt;
+  FcPattern* pattern = FcPatternCreate();
+  if (NamesOwnFamily(request)) FcPatternAddString(pattern, FC_FAMILY, FcText(request.face.c_str()));
   for (const char* family : kSansFamilies) FcPatternAddString(pattern, FC_FAMILY, FcText(family));
+  FcPatternAddString(pattern, FC_FAMILY, FcText(kGenericSans));
   FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
   FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
@@ -96,6 +144,7 @@ std::optional<MatchedFile> MatchFile(FcConfig* config, const FontRequest& reques
     FcPatternGetInteger(match, FC_INDEX, 0, &file->index);
     FcPatternGetInteger(match, FC_WEIGHT, 0, &file->weight);
     FcPatternGetInteger(match, FC_SLANT, 0, &file->slant);
+    file->wanted = IsWantedFamily(match, request);
   }
   FcPatternDestroy(match);
   return file;
@@ -134,9 +183,12 @@ int EffectiveWeight(const FontRequest& request) {
 FaceChoice ChooseFace(const FontRequest& request) {
   FaceChoice choice;
   std::shared_ptr<Library> library = TheLibrary();
-  if (library->freetype == nullptr || library->fontconfig == nullptr) return choice;
+  if (library->freetype == nullptr) return choice;
   const int weight = EffectiveWeight(request);
-  std::optional<MatchedFile> file = MatchFile(library->fontconfig, request, weight);
+  std::optional<MatchedFile> file = MatchFile(library->directories, request, weight);
+  if (!file || !file->wanted) {
+    if (std::optional<MatchedFile> found = MatchFile(library->System(), request, weight)) file = found;
+  }
   if (!file) return choice;
   choice.face = OpenFace(library, *file);
   choice.emboldened = weight >= kBoldWeight && file->weight < FcWeightFromOpenType(kBoldWeight);
