@@ -51,7 +51,6 @@ FaceUnits UnitsOf(FT_Face face) {
   u.aveWidth = face->max_advance_width / 2;
   u.underlinePosition = face->underline_position;
   u.underlineThickness = face->underline_thickness;
-  const int lineHeight = face->ascender - face->descender;
   const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
   if (os2 != nullptr && os2->version != 0xFFFF) {
     if (os2->usWinAscent + os2->usWinDescent > 0) {
@@ -60,9 +59,9 @@ FaceUnits UnitsOf(FT_Face face) {
     }
     if (os2->xAvgCharWidth > 0) u.aveWidth = os2->xAvgCharWidth;
   }
-  // The line gap less what the cell already adds over the face's line.
-  u.externalLeading = std::max(0, face->height - lineHeight - (u.ascent + u.descent - lineHeight));
-  if (u.ascent + u.descent <= 0) u = FaceUnits{};
+  // What the face's line spacing adds to the cell.
+  u.externalLeading = std::max(0, face->height - (u.ascent + u.descent));
+  if (u.ascent < 0 || u.descent < 0 || u.ascent + u.descent == 0) u = FaceUnits{};
   return u;
 }
 
