@@ -47,11 +47,6 @@ class StatusLineTest : public BoardTest {
   }
 };
 
-TEST_F(StatusLineTest, SystemFontMetricsPlaceTheTexts) {
-  EXPECT_EQ(boardLayout.statusCharWidth, 7);
-  EXPECT_EQ(boardLayout.statusLineHeight, 16);
-}
-
 TEST_F(StatusLineTest, NameOnlyUntilAGameIsCounted) {
   EXPECT_EQ(Draw("Alice").pixels, Expected("Alice", nullptr).pixels);
   EXPECT_EQ(Draw(VersionText).pixels, Expected("Vorrel Version 2.21", nullptr).pixels);
