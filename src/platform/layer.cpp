@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "platform/controls/control_classes.h"
 #include "platform/cursor.h"
 #include "platform/device_context.h"
 #include "platform/layer_state.h"
@@ -29,6 +30,7 @@ void InitLayer(std::unique_ptr<Backend> backend) {
   state->backend = std::move(backend);
   detail::SetScreenSize(state->backend->ScreenSize());
   detail::InitPointer();
+  controls::RegisterControlClasses();
 }
 
 void ShutdownLayer() {

@@ -41,6 +41,14 @@ struct Hit {
   WPARAM area = HTCLIENT;
 };
 
+// A window that answers WM_NCHITTEST with HTTRANSPARENT (a group box, a
+// static control) leaves the point to the windows beneath it.
+bool IsTransparent(HWND hwnd, const Window& top, POINT p) {
+  POINT content = Layer().backend->WindowPosition(top.backendWindow);
+  LPARAM screen = MAKELONG(static_cast<WORD>(content.x + p.x), static_cast<WORD>(content.y + p.y));
+  return SendMessage(hwnd, WM_NCHITTEST, 0, screen) == HTTRANSPARENT;
+}
+
 // The deepest visible window under a point of the top-level surface; a
 // disabled child leaves the point to its parent.
 Hit HitTest(Window& top, POINT p) {
@@ -55,7 +63,7 @@ Hit HitTest(Window& top, POINT p) {
     for (HWND child : w->children) {
       Window* c = LookupWindow(child);
       RECT r = WindowRectInSurface(child);
-      if (!c->visibleFlag() || !PtInRect(&r, p)) continue;
+      if (!c->visibleFlag() || !PtInRect(&r, p) || IsTransparent(child, top, p)) continue;
       if (c->enabledFlag()) {
         w = c;
         deeper = true;

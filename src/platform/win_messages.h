@@ -28,6 +28,7 @@ constexpr UINT WM_DRAWITEM = 0x002B;
 constexpr UINT WM_MEASUREITEM = 0x002C;
 constexpr UINT WM_SETFONT = 0x0030;
 constexpr UINT WM_GETFONT = 0x0031;
+constexpr UINT WM_NCHITTEST = 0x0084;
 constexpr UINT WM_NCPAINT = 0x0085;
 constexpr UINT WM_GETDLGCODE = 0x0087;
 constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
@@ -77,6 +78,9 @@ constexpr WPARAM HTNOWHERE = 0;
 constexpr WPARAM HTCLIENT = 1;
 constexpr WPARAM HTMENU = 5;
 constexpr WPARAM HTBORDER = 18;
+// WM_NCHITTEST's answer of a window that leaves the mouse to the windows
+// beneath it (group boxes, static controls).
+constexpr LRESULT HTTRANSPARENT = -1;
 
 // The mouse position in a mouse message's lParam (x in the low word, y in
 // the high word, each signed 16-bit) as a point.
