@@ -35,6 +35,14 @@ const Image* NumberedCursor(LPCSTR name) {
   return nullptr;
 }
 
+// A numbered cursor is kept under the '#' form of its number.
+std::string CursorKey(LPCSTR name) {
+  if (!IsNumbered(name)) return CanonicalResourceName(name);
+  std::string key(1, '#');
+  key.append(std::to_string(reinterpret_cast<std::uintptr_t>(name)));
+  return key;
+}
+
 // The shape the backend shows: none while the display count is negative.
 void ApplyShape() {
   detail::LayerState& layer = detail::Layer();
@@ -62,8 +70,7 @@ HCURSOR ArrowCursor() { return LoadCursor(HINSTANCE(), IDC_ARROW); }
 HCURSOR LoadCursor(HINSTANCE, LPCSTR name) {
   if (!name) return HCURSOR();
   detail::LayerState& layer = detail::Layer();
-  std::string key = IsNumbered(name) ? "#" + std::to_string(reinterpret_cast<std::uintptr_t>(name))
-                                     : CanonicalResourceName(name);
+  std::string key = CursorKey(name);
   if (auto it = layer.cursorsByName.find(key); it != layer.cursorsByName.end()) return it->second;
   const Image* image = IsNumbered(name)
                            ? NumberedCursor(name)
