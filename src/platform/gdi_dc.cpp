@@ -1,10 +1,10 @@
 // The DC table and the DC's state: colours, background mode, raster
 // operation, current position.
-#include <cassert>
 #include <utility>
 
 #include "platform/gdi_state.h"
 #include "platform/handle_table.h"
+#include "platform/stale_handle.h"
 
 namespace win {
 namespace detail {
@@ -36,14 +36,14 @@ DcTarget* FindDcTarget(HDC dc) {
 
 void DestroyDeviceContext(HDC dc) { Dcs().Remove(dc.value); }
 
-DeviceContext* FindDc(HDC dc) {
+DeviceContext* FindDc(HDC dc, const char* call) {
   DeviceContext* found = Dcs().Find(dc.value);
-  assert((found || !dc) && "stale DC handle");
+  if (!found && dc) ReportStaleHandle(call);
   return found;
 }
 
-DeviceContext* FindDrawingDc(HDC dc) {
-  DeviceContext* found = FindDc(dc);
+DeviceContext* FindDrawingDc(HDC dc, const char* call) {
+  DeviceContext* found = FindDc(dc, call);
   return found && found->target.surface ? found : nullptr;
 }
 
@@ -59,29 +59,29 @@ bool IsSelectedInAnyDc(HGDIOBJ object) {
 }  // namespace detail
 
 COLORREF SetTextColor(HDC dc, COLORREF color) {
-  detail::DeviceContext* found = detail::FindDc(dc);
+  detail::DeviceContext* found = detail::FindDc(dc, __func__);
   return found ? std::exchange(found->textColor, color) : 0;
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF color) {
-  detail::DeviceContext* found = detail::FindDc(dc);
+  detail::DeviceContext* found = detail::FindDc(dc, __func__);
   return found ? std::exchange(found->bkColor, color) : 0;
 }
 
 int SetBkMode(HDC dc, int mode) {
-  detail::DeviceContext* found = detail::FindDc(dc);
+  detail::DeviceContext* found = detail::FindDc(dc, __func__);
   if (!found || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
   return std::exchange(found->bkMode, mode);
 }
 
 int SetROP2(HDC dc, int rop) {
-  detail::DeviceContext* found = detail::FindDc(dc);
+  detail::DeviceContext* found = detail::FindDc(dc, __func__);
   if (!found || (rop != R2_COPYPEN && rop != R2_NOT)) return 0;
   return std::exchange(found->rop2, rop);
 }
 
 DWORD MoveTo(HDC dc, int x, int y) {
-  detail::DeviceContext* found = detail::FindDc(dc);
+  detail::DeviceContext* found = detail::FindDc(dc, __func__);
   if (!found) return 0;
   POINT previous = std::exchange(
       found->position, POINT{detail::ClampCoordinate(x), detail::ClampCoordinate(y)});

@@ -8,7 +8,7 @@ namespace win {
 namespace detail {
 
 const text::Font& FontOf(const DeviceContext& dc) {
-  FontObject* font = FindGdiObjectAs<FontObject>(dc.font);
+  FontObject* font = FindGdiObjectAs<FontObject>(dc.font, "a selected font");
   if (!font) {
     static const std::shared_ptr<text::Font> system = text::SystemFont();
     return *system;
@@ -22,7 +22,7 @@ const text::Font& FontOf(const DeviceContext& dc) {
 namespace {
 
 std::optional<SIZE> Extent(HDC dc, std::string_view text) {
-  const detail::DeviceContext* found = detail::FindDc(dc);
+  const detail::DeviceContext* found = detail::FindDc(dc, "GetTextExtent");
   if (!found) return std::nullopt;
   const text::Font& font = detail::FontOf(*found);
   return SIZE{text::MeasureString(font, text), text::Metrics(font).height};
@@ -52,7 +52,7 @@ DWORD GetTextExtent(HDC dc, const char* text, int count) {
 }
 
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
-  const detail::DeviceContext* found = detail::FindDc(dc);
+  const detail::DeviceContext* found = detail::FindDc(dc, __func__);
   if (!found || !metrics) return FALSE;
   const text::FontMetrics& m = text::Metrics(detail::FontOf(*found));
   metrics->tmHeight = m.height;

@@ -6,7 +6,7 @@
 namespace win {
 
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon) {
-  detail::DeviceContext* found = detail::FindDrawingDc(dc);
+  detail::DeviceContext* found = detail::FindDrawingDc(dc, __func__);
   const Image* image = detail::FindIconImage(icon);
   if (!found || !image) return FALSE;
   POINT at = detail::ToSurface(*found, POINT{x, y});

@@ -22,14 +22,14 @@ HDC CreateIC(const char* driver, const char*, const char*, const void*) {
 }
 
 BOOL DeleteDC(HDC dc) {
-  const detail::DeviceContext* found = detail::FindDc(dc);
+  const detail::DeviceContext* found = detail::FindDc(dc, __func__);
   if (!found || !found->informationContext) return FALSE;
   detail::DestroyDeviceContext(dc);
   return TRUE;
 }
 
 int GetDeviceCaps(HDC dc, int index) {
-  if (!detail::FindDc(dc)) return 0;
+  if (!detail::FindDc(dc, __func__)) return 0;
   // The program always sees 96 logical pixels per inch; the layer scales
   // for high-density displays on its own.
   switch (index) {
@@ -42,7 +42,7 @@ int GetDeviceCaps(HDC dc, int index) {
 }
 
 BOOL DPtoLP(HDC dc, POINT* points, int count) {
-  return detail::FindDc(dc) && (points || count <= 0) ? TRUE : FALSE;
+  return detail::FindDc(dc, __func__) && (points || count <= 0) ? TRUE : FALSE;
 }
 
 }  // namespace win

@@ -2,7 +2,6 @@
 // selection into DCs and deletion.
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -10,6 +9,7 @@
 
 #include "platform/gdi_state.h"
 #include "platform/handle_table.h"
+#include "platform/stale_handle.h"
 
 namespace win {
 namespace detail {
@@ -63,19 +63,19 @@ struct Overloaded : F... {
 
 }  // namespace
 
-GdiObject* FindGdiObject(HGDIOBJ object) {
+GdiObject* FindGdiObject(HGDIOBJ object, const char* call) {
   GdiObject* found = Objects().Find(object.value);
-  assert((found || !object) && "stale GDI object handle");
+  if (!found && object) ReportStaleHandle(call);
   return found;
 }
 
 raster::Pen PenOf(const DeviceContext& dc) {
-  const raster::Pen* pen = FindGdiObjectAs<raster::Pen>(dc.pen);
+  const raster::Pen* pen = FindGdiObjectAs<raster::Pen>(dc.pen, "a selected pen");
   return pen ? *pen : SolidPen(RGB(0, 0, 0));
 }
 
 raster::Brush BrushOf(const DeviceContext& dc) {
-  const raster::Brush* brush = FindGdiObjectAs<raster::Brush>(dc.brush);
+  const raster::Brush* brush = FindGdiObjectAs<raster::Brush>(dc.brush, "a selected brush");
   return brush ? *brush : SolidBrush(RGB(255, 255, 255));
 }
 
@@ -83,13 +83,13 @@ raster::Rop RopOf(const DeviceContext& dc) {
   return dc.rop2 == R2_NOT ? raster::Rop::Not : raster::Rop::CopyPen;
 }
 
-std::optional<raster::Brush> FillBrush(HBRUSH brush) {
+std::optional<raster::Brush> FillBrush(HBRUSH brush, const char* call) {
   // Handle values carry a generation in their upper bits, so these small
   // values never name a table slot.
   if (brush.value >= 1 && brush.value <= COLOR_BTNHIGHLIGHT + 1) {
     return SolidBrush(GetSysColor(static_cast<int>(brush.value) - 1));
   }
-  const raster::Brush* found = FindGdiObjectAs<raster::Brush>(brush);
+  const raster::Brush* found = FindGdiObjectAs<raster::Brush>(brush, call);
   if (!found) return std::nullopt;
   return *found;
 }
@@ -145,8 +145,8 @@ HGDIOBJ GetStockObject(int index) {
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
-  detail::DeviceContext* found = detail::FindDc(dc);
-  detail::GdiObject* selected = detail::FindGdiObject(object);
+  detail::DeviceContext* found = detail::FindDc(dc, __func__);
+  detail::GdiObject* selected = detail::FindGdiObject(object, __func__);
   if (!found || !selected) return HGDIOBJ();
   return std::visit(
       detail::Overloaded{
@@ -162,7 +162,7 @@ HBRUSH SelectObject(HDC dc, HBRUSH brush) { return HBRUSH(SelectObject(dc, HGDIO
 HFONT SelectObject(HDC dc, HFONT font) { return HFONT(SelectObject(dc, HGDIOBJ(font))); }
 
 BOOL DeleteObject(HGDIOBJ object) {
-  const detail::GdiObject* found = detail::FindGdiObject(object);
+  const detail::GdiObject* found = detail::FindGdiObject(object, __func__);
   if (!found) return FALSE;
   if (found->stock) return TRUE;
   if (detail::IsSelectedInAnyDc(object)) return FALSE;

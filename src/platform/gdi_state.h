@@ -39,18 +39,19 @@ struct DeviceContext {
 };
 
 // The DC table (gdi_dc.cpp). A non-null handle that finds nothing is a
-// bug in the caller: debug builds assert, release builds return nullptr.
+// bug in the caller, reported (ReportStaleHandle) with the call's name;
+// the call then does nothing.
 HDC AddDeviceContext(DcTarget target, bool informationContext);
-DeviceContext* FindDc(HDC dc);
+DeviceContext* FindDc(HDC dc, const char* call);
 // A DC that can draw: found and not an information context.
-DeviceContext* FindDrawingDc(HDC dc);
+DeviceContext* FindDrawingDc(HDC dc, const char* call);
 bool IsSelectedInAnyDc(HGDIOBJ object);
 
 // The object table (gdi_objects.cpp), same rule for stale handles.
-GdiObject* FindGdiObject(HGDIOBJ object);
+GdiObject* FindGdiObject(HGDIOBJ object, const char* call);
 template <typename T>
-T* FindGdiObjectAs(HGDIOBJ object) {
-  GdiObject* found = FindGdiObject(object);
+T* FindGdiObjectAs(HGDIOBJ object, const char* call) {
+  GdiObject* found = FindGdiObject(object, call);
   return found ? std::get_if<T>(&found->data) : nullptr;
 }
 // What the DC draws with; a missing object reads as the DC's default.
@@ -59,7 +60,7 @@ raster::Brush BrushOf(const DeviceContext& dc);
 raster::Rop RopOf(const DeviceContext& dc);
 // A brush for FillRect and FrameRect: an object, or a system colour index
 // + 1 as window classes give it.
-std::optional<raster::Brush> FillBrush(HBRUSH brush);
+std::optional<raster::Brush> FillBrush(HBRUSH brush, const char* call);
 const text::Font& FontOf(const DeviceContext& dc);  // gdi_fonts.cpp
 
 // The text of a (pointer, count) argument pair; nullopt when the pair is

@@ -76,7 +76,7 @@ std::vector<RECT> ClipTo(const DeviceContext& dc, const RECT& r) {
 }  // namespace
 
 BOOL TextOut(HDC dc, int x, int y, std::string_view text) {
-  DeviceContext* found = detail::FindDrawingDc(dc);
+  DeviceContext* found = detail::FindDrawingDc(dc, __func__);
   if (!found) return FALSE;
   DrawLine(*found, detail::ToSurface(*found, POINT{x, y}), text, {}, found->target.clip);
   return TRUE;
@@ -88,7 +88,7 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int count) {
 }
 
 int DrawText(HDC dc, std::string_view text, const RECT* rect, UINT format) {
-  DeviceContext* found = detail::FindDc(dc);
+  DeviceContext* found = detail::FindDc(dc, __func__);
   if (!found || !rect) return 0;
   ShownText shown;
   if (format & DT_NOPREFIX) {

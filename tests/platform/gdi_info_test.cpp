@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "gdi_test_dc.h"
+#include "platform/stale_handle.h"
 #include "platform/win_gdi.h"
 
 namespace {
@@ -37,14 +38,17 @@ TEST(GdiInformationContext, ReportsTheFixedResolutionAndTheScreen) {
   EXPECT_EQ(DeleteDC(ic), TRUE);
 }
 
-TEST(GdiInformationContextDeathTest, DeleteDcEndsOnlyInformationContexts) {
+TEST(GdiInformationContext, DeleteDcEndsOnlyInformationContexts) {
   TestDc window(Surface(2, 2));
   EXPECT_EQ(DeleteDC(window.dc), FALSE);  // released by window code instead
   EXPECT_TRUE(detail::FindDcTarget(window.dc));
 
   HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
   EXPECT_EQ(DeleteDC(ic), TRUE);
-  EXPECT_DEBUG_DEATH(EXPECT_EQ(DeleteDC(ic), FALSE), "stale");
+  detail::SetStaleHandleAsserts(false);
+  EXPECT_EQ(DeleteDC(ic), FALSE);
+  EXPECT_EQ(GetDeviceCaps(ic, LOGPIXELSX), 0);
+  detail::SetStaleHandleAsserts(true);
   EXPECT_EQ(DeleteDC(HDC()), FALSE);
 }
 

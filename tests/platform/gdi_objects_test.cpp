@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gdi_test_dc.h"
+#include "platform/stale_handle.h"
 #include "platform/win_gdi.h"
 
 namespace {
@@ -94,18 +95,27 @@ TEST(GdiObjects, NullHandlesAreHarmless) {
   EXPECT_EQ(MoveTo(HDC(), 1, 1), 0u);
 }
 
-// A stale handle is the caller's bug: debug builds stop on it, release
-// builds carry on with a no-op.
-TEST(GdiObjectsDeathTest, StaleHandlesAreNoOps) {
-  TestDc t(Surface(4, 4));
+// A stale handle is the caller's bug, which debug builds report; with the
+// report off, the calls do nothing.
+TEST(GdiObjects, StaleHandlesAreNoOps) {
+  TestDc t(Surface(4, 4, 1, 0xFFFFFF));
   HBRUSH deleted = CreateSolidBrush(RGB(1, 1, 1));
   DeleteObject(deleted);
   HDC released = detail::CreateDeviceContext(detail::DcTarget{});
   detail::DestroyDeviceContext(released);
+  HBRUSH before = SelectObject(t.dc, HBRUSH(GetStockObject(GRAY_BRUSH)));
 
-  EXPECT_DEBUG_DEATH(EXPECT_FALSE(SelectObject(t.dc, deleted)), "stale");
-  EXPECT_DEBUG_DEATH(EXPECT_EQ(DeleteObject(deleted), FALSE), "stale");
-  EXPECT_DEBUG_DEATH(EXPECT_EQ(SetBkMode(released, OPAQUE), 0), "stale");
+  detail::SetStaleHandleAsserts(false);
+  EXPECT_FALSE(SelectObject(t.dc, deleted));
+  EXPECT_EQ(DeleteObject(deleted), FALSE);
+  RECT r{0, 0, 4, 4};
+  EXPECT_EQ(FillRect(t.dc, &r, deleted), 0);
+  EXPECT_EQ(SetBkMode(released, OPAQUE), 0);
+  EXPECT_EQ(GetTextExtent(released, "x"), 0u);
+  detail::SetStaleHandleAsserts(true);
+
+  EXPECT_EQ(t.surface.at(0, 0), 0xFFFFFFu);
+  EXPECT_EQ(SelectObject(t.dc, before), HBRUSH(GetStockObject(GRAY_BRUSH)));  // untouched
   EXPECT_FALSE(detail::FindDcTarget(released));
 }
 

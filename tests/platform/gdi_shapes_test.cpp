@@ -15,10 +15,8 @@ using gdi_test::TestDc;
 using raster_picture::Picture;
 using raster_picture::Rows;
 
-// An 8x6 surface; the window lies at (1,1)-(7,5) and a child covers its
-// top-right corner (5,1)-(7,3), so the window's clip is two rectangles.
 TestDc WindowWithChild(Surface s = Surface(8, 6, 1, raster_picture::kWhite)) {
-  return TestDc(std::move(s), POINT{1, 1}, {RECT{1, 1, 5, 5}, RECT{5, 3, 7, 5}});
+  return gdi_test::WindowWithChild(std::move(s));
 }
 
 struct ShapeCase {

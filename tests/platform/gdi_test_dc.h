@@ -32,4 +32,10 @@ class TestDc {
   win::HDC dc;
 };
 
+// The DC of a window at (1,1)-(7,5) of an 8x6 surface whose child covers
+// the window's top-right corner (5,1)-(7,3): the clip is two rectangles.
+inline TestDc WindowWithChild(win::Surface s) {
+  return TestDc(std::move(s), win::POINT{1, 1}, {win::RECT{1, 1, 5, 5}, win::RECT{5, 3, 7, 5}});
+}
+
 }  // namespace gdi_test
