@@ -54,6 +54,10 @@ constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
+// Sent to the top-level window under the pointer; wParam is the turn as a
+// signed 16-bit value, WHEEL_DELTA per notch, positive away from the user.
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr int WHEEL_DELTA = 120;
 constexpr UINT WM_USER = 0x0400;
 
 // WM_ACTIVATE's wParam.

@@ -1,0 +1,164 @@
+// WinHelp and the viewer window on the headless backend: opening, links,
+// Back, keyword search, scrolling, closing, and files that are no help.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "layer_fixture.h"
+#include "platform/help/help_viewer.h"
+#include "platform/win_help.h"
+
+namespace win::test {
+namespace {
+
+using help::HelpViewerView;
+using help::HelpViewerWindow;
+
+class HelpViewerTest : public LayerTest {
+ protected:
+  void TearDown() override {
+    for (const std::string& path : files_) std::remove(path.c_str());
+    LayerTest::TearDown();
+  }
+
+  std::string WriteFile(const std::string& name, const std::string& text) {
+    std::string path = ::testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << text;
+    files_.push_back(path);
+    return path;
+  }
+
+  // A file whose contents link to "scoring"; "long" has many lines.
+  std::string GoodFile() {
+    std::string longTopic = "@topic long\n@title Long\n@keywords many lines\n";
+    for (int i = 0; i < 80; ++i) longTopic += "Line " + std::to_string(i) + "\n\n";
+    return WriteFile("help_viewer_test.hlp",
+                     "@topic contents\n@title Test Help\n[[scoring|Scoring rules]] and [[long]]\n"
+                     "@topic scoring\n@title Scoring\n@keywords rows, points\nText.\n"
+                     "@topic bonuses\n@title Bonuses\n@keywords bonus, extra points\nMore.\n" +
+                     longTopic);
+  }
+
+  BackendWindow Viewer() { return GetBackendWindow(HelpViewerWindow()); }
+
+  void ClickAt(RECT box) {
+    headless->Click(Viewer(), POINT{box.left + 2, box.top + 2});
+    Pump();
+  }
+  void Key(int key, const std::string& text = {}) {
+    headless->TypeKey(Viewer(), key, text);
+    Pump();
+  }
+  void Type(const std::string& text) {
+    for (char c : text) Key(std::toupper(static_cast<unsigned char>(c)), std::string(1, c));
+  }
+
+  std::vector<std::string> files_;
+};
+
+TEST_F(HelpViewerTest, ContentsLinkBackSearchAndQuit) {
+  std::string path = GoodFile();
+  ASSERT_EQ(WinHelp(HWND(), path.c_str(), HELP_CONTENTS, 0), TRUE);
+  Pump();
+  HWND viewer = HelpViewerWindow();
+  ASSERT_TRUE(IsWindowVisible(viewer));
+  ASSERT_EQ(HelpViewerView().topic, 0);
+  ASSERT_EQ(HelpViewerView().links.size(), 2u);
+
+  ClickAt(HelpViewerView().links[0]);
+  EXPECT_EQ(HelpViewerView().topic, 1);
+
+  ClickAt(RECT{6 + 86 * 2, 4, 0, 0});  // Back
+  EXPECT_EQ(HelpViewerView().topic, 0);
+
+  ClickAt(RECT{6 + 86, 4, 0, 0});  // Search
+  ASSERT_TRUE(HelpViewerView().searching);
+  Type("bonus");
+  // "bonus" and "Bonuses" both begin with the text; the list is sorted.
+  EXPECT_EQ(HelpViewerView().selected, 0);
+  Key(VK_DOWN);
+  Key(VK_RETURN, "\r");
+  EXPECT_FALSE(HelpViewerView().searching);
+  EXPECT_EQ(HelpViewerView().topic, 2);
+
+  // Only one viewer: asking again reuses it.
+  EXPECT_EQ(WinHelp(HWND(), path.c_str(), HELP_CONTENTS, 0), TRUE);
+  EXPECT_EQ(HelpViewerWindow(), viewer);
+  EXPECT_EQ(HelpViewerView().topic, 0);
+
+  EXPECT_EQ(WinHelp(HWND(), "WINHELP.HLP", HELP_QUIT, 0), TRUE);
+  EXPECT_FALSE(IsWindow(viewer));
+  EXPECT_FALSE(HelpViewerWindow());
+}
+
+TEST_F(HelpViewerTest, KeyboardFollowsLinksAndScrolls) {
+  std::string path = GoodFile();
+  ASSERT_EQ(WinHelp(HWND(), path.c_str(), HELP_CONTENTS, 0), TRUE);
+  Pump();
+  Key(VK_TAB);
+  Key(VK_TAB);
+  Key(VK_RETURN, "\r");
+  ASSERT_EQ(HelpViewerView().topic, 3);
+  EXPECT_EQ(HelpViewerView().scroll, 0);
+  Key(VK_DOWN);
+  int line = HelpViewerView().scroll;
+  EXPECT_GT(line, 0);
+  Key(VK_NEXT);
+  EXPECT_GT(HelpViewerView().scroll, 5 * line);
+  Key(VK_END);
+  int bottom = HelpViewerView().scroll;
+  Key(VK_DOWN);
+  EXPECT_EQ(HelpViewerView().scroll, bottom);
+  Key(VK_HOME);
+  EXPECT_EQ(HelpViewerView().scroll, 0);
+  Key(VK_BACK);
+  EXPECT_EQ(HelpViewerView().topic, 0);
+}
+
+TEST_F(HelpViewerTest, SearchOpensOnAGivenText) {
+  std::string path = GoodFile();
+  std::string typed = "points";
+  LParamPointer token(typed.c_str());
+  ASSERT_EQ(WinHelp(HWND(), path.c_str(), HELP_PARTIALKEY, static_cast<DWORD>(token.lParam())), TRUE);
+  Pump();
+  ASSERT_TRUE(HelpViewerView().searching);
+  Key(VK_RETURN, "\r");
+  // "points" comes before "extra points": the words that begin with it first.
+  EXPECT_EQ(HelpViewerView().topic, 1);
+
+  // An empty text lists every keyword.
+  LParamPointer empty("");
+  ASSERT_EQ(WinHelp(HWND(), path.c_str(), HELP_PARTIALKEY, static_cast<DWORD>(empty.lParam())), TRUE);
+  Pump();
+  EXPECT_TRUE(HelpViewerView().searching);
+  Key(VK_ESCAPE);
+  EXPECT_FALSE(HelpViewerView().searching);
+}
+
+TEST_F(HelpViewerTest, HelpOnHelpNeedsNoFile) {
+  ASSERT_EQ(WinHelp(HWND(), nullptr, HELP_HELPONHELP, 0), TRUE);
+  Pump();
+  EXPECT_TRUE(IsWindowVisible(HelpViewerWindow()));
+  EXPECT_FALSE(HelpViewerView().links.empty());
+}
+
+TEST_F(HelpViewerTest, NoHelpFileIsRefusedAndOpensNothing) {
+  const std::string kPaths[] = {
+      ::testing::TempDir() + "no_such_help.hlp",
+      WriteFile("help_empty.hlp", ""),
+      WriteFile("help_binary.hlp", std::string("\x89PNG\r\n\x1a\n\0\0\0", 11)),
+      WriteFile("help_text.hlp", "no topics here\n"),
+  };
+  for (const std::string& path : kPaths) {
+    EXPECT_EQ(WinHelp(HWND(), path.c_str(), HELP_CONTENTS, 0), FALSE) << path;
+    EXPECT_EQ(WinHelp(HWND(), path.c_str(), HELP_PARTIALKEY, 0), FALSE) << path;
+    EXPECT_FALSE(HelpViewerWindow()) << path;
+  }
+  EXPECT_EQ(WinHelp(HWND(), nullptr, HELP_CONTENTS, 0), FALSE);
+  EXPECT_EQ(WinHelp(HWND(), kPaths[1].c_str(), 0x7777, 0), FALSE);
+  // Nothing to close is no failure.
+  EXPECT_EQ(WinHelp(HWND(), "WINHELP.HLP", HELP_QUIT, 0), TRUE);
+}
+
+}  // namespace
+}  // namespace win::test
