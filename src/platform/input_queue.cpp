@@ -1,6 +1,7 @@
 // The input source of the message loop: backend events taken one at a
 // time and turned into messages. Events for a disabled window (the owner
 // of a modal dialog) are dropped here, not kept for later.
+#include <algorithm>
 #include <array>
 
 #include "platform/profile_encoding.h"
@@ -64,7 +65,20 @@ std::optional<MSG> LoneText(const PendingInput& input) {
   return std::nullopt;
 }
 
-std::optional<MSG> Ignored(const PendingInput&) { return std::nullopt; }
+// The wheel turns the top-level window under the pointer, not the focus
+// window: a help viewer in the background scrolls where the player looks.
+std::optional<MSG> WheelMessage(const PendingInput& input) {
+  Window* top = TopLevelForBackend(input.event.window);
+  if (!top || !IsEnabledChain(top->self)) return std::nullopt;
+  POINT content = Layer().backend->WindowPosition(top->backendWindow);
+  MSG msg;
+  msg.hwnd = top->self;
+  msg.message = WM_MOUSEWHEEL;
+  msg.wParam = static_cast<WPARAM>(std::clamp(input.event.wheel * WHEEL_DELTA, -32768, 32767));
+  msg.lParam = MAKELONG(static_cast<WORD>(content.x + input.event.pos.x),
+                        static_cast<WORD>(content.y + input.event.pos.y));
+  return msg;
+}
 
 using Converter = std::optional<MSG> (*)(const PendingInput&);
 
@@ -77,7 +91,7 @@ constexpr std::array<EventRule, 12> kEventRules{{
     {BackendEventType::MouseMove, MouseMessage},
     {BackendEventType::MouseDown, MouseMessage},
     {BackendEventType::MouseUp, MouseMessage},
-    {BackendEventType::MouseWheel, Ignored},
+    {BackendEventType::MouseWheel, WheelMessage},
     {BackendEventType::KeyDown, KeyMessage},
     {BackendEventType::KeyUp, KeyMessage},
     {BackendEventType::Text, LoneText},

@@ -111,6 +111,17 @@ TEST_F(HelpViewerTest, KeyboardFollowsLinksAndScrolls) {
   EXPECT_EQ(HelpViewerView().scroll, bottom);
   Key(VK_HOME);
   EXPECT_EQ(HelpViewerView().scroll, 0);
+  // A notch towards the user scrolls down three lines, and back up.
+  for (int notches : {-1, 1}) {
+    BackendEvent wheel;
+    wheel.type = BackendEventType::MouseWheel;
+    wheel.window = Viewer();
+    wheel.pos = POINT{100, 100};
+    wheel.wheel = notches;
+    headless->Inject(wheel);
+    Pump();
+    EXPECT_EQ(HelpViewerView().scroll, notches < 0 ? 3 * line : 0);
+  }
   Key(VK_BACK);
   EXPECT_EQ(HelpViewerView().topic, 0);
 }
