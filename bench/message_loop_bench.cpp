@@ -27,8 +27,8 @@ HWND StartMainWindow(int scale) {
   wc.lpszMenuName = "MENU";
   wc.lpszClassName = "Bench";
   RegisterClass(&wc);
-  HWND main = CreateWindow("Bench", "bench", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT, 0, 432, 388,
-                           HWND(), HMENU(), HINSTANCE(), nullptr);
+  HWND main = CreateWindow("Bench", "bench", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT, 0, 432,
+                           388, HWND(), HMENU(), HINSTANCE(), nullptr);
   ShowWindow(main, SW_SHOWNORMAL);
   UpdateWindow(main);
   return main;

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/profile_encoding.h"
 #include "platform/focus.h"
 #include "platform/input.h"
 #include "platform/painting.h"
+#include "platform/profile_encoding.h"
 
 namespace win::detail {
 

@@ -1,10 +1,11 @@
 // Key events become key messages for the focus window; TranslateMessage
 // turns a key press into the characters it typed.
 #include <array>
+#include <cctype>
 
-#include "platform/profile_encoding.h"
 #include "platform/input.h"
 #include "platform/keys.h"
+#include "platform/profile_encoding.h"
 
 namespace win {
 
@@ -52,7 +53,8 @@ std::optional<MSG> KeyMessage(const PendingInput& input) {
   msg.hwnd = IsSelfOrDescendant(top->self, layer.focus) ? layer.focus : top->self;
   msg.message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
   msg.wParam = static_cast<WPARAM>(event.key);
-  msg.lParam = 1 | (event.alt ? kAltHeld : 0) | (event.repeat || !down ? kWasDown : 0) | (down ? 0 : kReleased);
+  msg.lParam =
+      1 | (event.alt ? kAltHeld : 0) | (event.repeat || !down ? kWasDown : 0) | (down ? 0 : kReleased);
   return msg;
 }
 
@@ -76,7 +78,9 @@ constexpr std::array<ControlKey, 4> kControlKeys{{
 std::string CharactersOfKey(int key, bool system, const detail::InputState& in) {
   bool letter = key >= 'A' && key <= 'Z';
   bool digit = key >= '0' && key <= '9';
-  if (system && (letter || digit)) return std::string(1, static_cast<char>(letter && !in.shift ? key + 32 : key));
+  if (system && (letter || digit)) {
+    return std::string(1, static_cast<char>(letter && !in.shift ? std::tolower(key) : key));
+  }
   if (system) return {};
   if (in.ctrl && letter) return std::string(1, static_cast<char>(key - 'A' + 1));
   for (const ControlKey& k : kControlKeys) {
@@ -98,7 +102,8 @@ BOOL TranslateMessage(const MSG* msg) {
   } else {
     typed = CharactersOfKey(msg->wParam, system, in);
   }
-  for (char c : typed) PostMessage(msg->hwnd, system ? WM_SYSCHAR : WM_CHAR, static_cast<BYTE>(c), msg->lParam);
+  for (char c : typed)
+    PostMessage(msg->hwnd, system ? WM_SYSCHAR : WM_CHAR, static_cast<BYTE>(c), msg->lParam);
   return !typed.empty();
 }
 

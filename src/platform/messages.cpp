@@ -30,8 +30,7 @@ LParamPointer::~LParamPointer() {
 void* PointerFromLParam(LPARAM lParam) {
   auto token = static_cast<std::uint32_t>(lParam);
   std::uint32_t index = token & kTokenIndexMask;
-  if ((token & ~kTokenIndexMask) != kTokenTag || index == 0 || index > lParamPointers.size())
-    return nullptr;
+  if ((token & ~kTokenIndexMask) != kTokenTag || index == 0 || index > lParamPointers.size()) return nullptr;
   return lParamPointers[index - 1];
 }
 

@@ -126,8 +126,10 @@ std::optional<MSG> MouseMessage(const PendingInput& input) {
   }
   if (!capture) {
     HCURSOR classCursor = LookupWindow(hit.hwnd)->windowClass->cursor;
-    if (!hit.client) SetCursor(ArrowCursor());
-    else if (classCursor) SetCursor(classCursor);
+    // Over the menu bar the arrow; in the client area the class cursor,
+    // and none leaves the shape to the program.
+    HCURSOR shape = hit.client ? classCursor : ArrowCursor();
+    if (shape) SetCursor(shape);
   }
 
   MSG msg;
@@ -142,7 +144,8 @@ std::optional<MSG> MouseMessage(const PendingInput& input) {
   }
   POINT origin = ClientOriginOnScreen(hit.hwnd);
   POINT p{screen.x - origin.x, screen.y - origin.y};
-  if (event.type == BackendEventType::MouseDown && IsDoubleClick(in, hit.hwnd, msg.message, event.time, screen))
+  if (event.type == BackendEventType::MouseDown &&
+      IsDoubleClick(in, hit.hwnd, msg.message, event.time, screen))
     msg.message = msg.message - WM_LBUTTONDOWN + WM_LBUTTONDBLCLK;
   msg.wParam = KeyFlags(in);
   msg.lParam = MAKELONG(static_cast<WORD>(p.x), static_cast<WORD>(p.y));

@@ -1,11 +1,12 @@
 // Update regions and the paint cycle: InvalidateRect, ValidateRect,
 // UpdateWindow, BeginPaint and EndPaint. An update region is kept as its
 // bounding rectangle.
+#include "platform/painting.h"
+
 #include <algorithm>
 
 #include "platform/device_context.h"
 #include "platform/layer_state.h"
-#include "platform/painting.h"
 #include "platform/raster/raster.h"
 
 namespace win {

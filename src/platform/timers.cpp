@@ -1,10 +1,11 @@
 // Timers per (window, identifier). A tick is made when the loop finds the
 // timer due, never queued ahead: a late timer ticks once, and a killed one
 // never again.
+#include "platform/timers.h"
+
 #include <algorithm>
 
 #include "platform/layer_state.h"
-#include "platform/timers.h"
 
 namespace win {
 

@@ -17,9 +17,7 @@ using LPCSTR = const char*;
 using LPSTR = char*;
 
 // A resource named by a number instead of a string.
-inline LPCSTR MAKEINTRESOURCE(WORD id) {
-  return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id));
-}
+inline LPCSTR MAKEINTRESOURCE(WORD id) { return reinterpret_cast<LPCSTR>(static_cast<std::uintptr_t>(id)); }
 inline const LPCSTR IDC_ARROW = MAKEINTRESOURCE(32512);
 inline const LPCSTR IDC_IBEAM = MAKEINTRESOURCE(32513);
 inline const LPCSTR IDC_WAIT = MAKEINTRESOURCE(32514);
@@ -29,8 +27,8 @@ struct WNDCLASS {
   WNDPROC lpfnWndProc = nullptr;
   HINSTANCE hInstance;
   HICON hIcon;
-  HCURSOR hCursor;           // null: the pointer's shape is left alone
-  HBRUSH hbrBackground;      // null: WM_ERASEBKGND erases nothing
+  HCURSOR hCursor;       // null: the pointer's shape is left alone
+  HBRUSH hbrBackground;  // null: WM_ERASEBKGND erases nothing
   LPCSTR lpszMenuName = nullptr;
   LPCSTR lpszClassName = nullptr;
 };
@@ -90,8 +88,8 @@ HBRUSH GetClassWord(HWND hwnd, ClassBrushIndex);
 HBRUSH SetClassWord(HWND hwnd, ClassBrushIndex, HBRUSH brush);
 
 // Windows. For a child window `menu` carries the control identifier.
-HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
-                  int height, HWND parent, HMENU menu, HINSTANCE instance, void* param);
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
+                  HWND parent, HMENU menu, HINSTANCE instance, void* param);
 BOOL DestroyWindow(HWND hwnd);
 BOOL IsWindow(HWND hwnd);
 HWND GetParent(HWND hwnd);

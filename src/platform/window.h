@@ -35,8 +35,8 @@ struct Window {
   WindowClass* windowClass = nullptr;
   WNDPROC proc = nullptr;
   DWORD style = 0;
-  HWND parent;  // child windows
-  HWND owner;   // top-level windows
+  HWND parent;                 // child windows
+  HWND owner;                  // top-level windows
   std::vector<HWND> children;  // the top of the z-order first
   WORD id = 0;
   std::string text;

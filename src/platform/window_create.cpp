@@ -2,10 +2,10 @@
 // WM_CREATE before the call returns.
 #include <algorithm>
 
-#include "platform/profile_encoding.h"
 #include "platform/icon_table.h"
 #include "platform/layer_state.h"
 #include "platform/nonclient.h"
+#include "platform/profile_encoding.h"
 
 namespace win {
 
@@ -40,8 +40,8 @@ void MakeTopLevel(detail::Window& w, int x, int y) {
 
 }  // namespace
 
-HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
-                  int height, HWND parent, HMENU menu, HINSTANCE instance, void* param) {
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height,
+                  HWND parent, HMENU menu, HINSTANCE instance, void* param) {
   detail::WindowClass* windowClass = detail::FindClass(className);
   if (!windowClass) return HWND();
   detail::Window* parentRecord = detail::WindowRecord(parent, "CreateWindow");
@@ -76,8 +76,7 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
     MakeTopLevel(w, x, y);
   }
 
-  CREATESTRUCT create{param, instance, menu,  parent, height, width,
-                      y,     x,        style, windowName, className};
+  CREATESTRUCT create{param, instance, menu, parent, height, width, y, x, style, windowName, className};
   LParamPointer createParam(&create);
   if (SendMessage(hwnd, WM_CREATE, 0, createParam.lParam()) == -1) {
     DestroyWindow(hwnd);

@@ -63,9 +63,7 @@ HWND GetParent(HWND hwnd) {
   return w->isChild() ? w->parent : w->owner;
 }
 
-BOOL IsChild(HWND parent, HWND hwnd) {
-  return parent != hwnd && detail::IsSelfOrDescendant(parent, hwnd);
-}
+BOOL IsChild(HWND parent, HWND hwnd) { return parent != hwnd && detail::IsSelfOrDescendant(parent, hwnd); }
 
 HWND GetWindow(HWND hwnd, UINT relation) {
   detail::Window* w = detail::WindowRecord(hwnd, "GetWindow");

@@ -39,9 +39,9 @@ TEST_F(MessageInputTest, MouseMessagesGoToTheWindowUnderThePointerInItsCoordinat
   headless->Click(window, POINT{25, 35});
   headless->Click(window, POINT{100, 100});
   Pump();
-  EXPECT_THAT(messageLog, ElementsAre("button WM_MOUSEMOVE 5,5", "button WM_LBUTTONDOWN 5,5", "button WM_LBUTTONUP 5,5",
-                                      "main WM_MOUSEMOVE 100,100", "main WM_LBUTTONDOWN 100,100",
-                                      "main WM_LBUTTONUP 100,100"));
+  EXPECT_THAT(messageLog, ElementsAre("button WM_MOUSEMOVE 5,5", "button WM_LBUTTONDOWN 5,5",
+                                      "button WM_LBUTTONUP 5,5", "main WM_MOUSEMOVE 100,100",
+                                      "main WM_LBUTTONDOWN 100,100", "main WM_LBUTTONUP 100,100"));
   messageLog.clear();
   EnableWindow(button, FALSE);
   headless->PressMouse(window, POINT{25, 35});
@@ -77,8 +77,8 @@ TEST_F(MessageInputTest, OnlyClassesThatAskForThemGetDoubleClicks) {
     headless->Click(window, p);
   }
   Pump();
-  EXPECT_THAT(messageLog,
-              ElementsAre("button WM_LBUTTONDOWN", "button WM_LBUTTONDOWN", "twice WM_LBUTTONDOWN", "twice WM_LBUTTONDBLCLK"));
+  EXPECT_THAT(messageLog, ElementsAre("button WM_LBUTTONDOWN", "button WM_LBUTTONDOWN",
+                                      "twice WM_LBUTTONDOWN", "twice WM_LBUTTONDBLCLK"));
   EXPECT_TRUE(IsWindow(twice));
 }
 
@@ -88,12 +88,14 @@ TEST_F(MessageInputTest, ShowingActivatesAndFocusMovesWithKillBeforeSet) {
   Log({WM_SETFOCUS, WM_KILLFOCUS, WM_ACTIVATE});
   EXPECT_EQ(SetFocus(button), main);
   EXPECT_EQ(SetFocus(main), button);
-  HWND popup = CreateWindow("Recorder", "popup", WS_POPUP | WS_DLGFRAME, 0, 0, 50, 50, main, HMENU(), HINSTANCE(), nullptr);
+  HWND popup = CreateWindow("Recorder", "popup", WS_POPUP | WS_DLGFRAME, 0, 0, 50, 50, main, HMENU(),
+                            HINSTANCE(), nullptr);
   ShowWindow(popup, SW_SHOWNORMAL);
   DestroyWindow(popup);
-  EXPECT_THAT(messageLog, ElementsAre("main WM_KILLFOCUS", "button WM_SETFOCUS", "button WM_KILLFOCUS", "main WM_SETFOCUS",
-                                      "main WM_ACTIVATE", "popup WM_ACTIVATE", "main WM_KILLFOCUS", "popup WM_SETFOCUS",
-                                      "popup WM_ACTIVATE", "main WM_ACTIVATE", "popup WM_KILLFOCUS", "main WM_SETFOCUS"));
+  EXPECT_THAT(messageLog, ElementsAre("main WM_KILLFOCUS", "button WM_SETFOCUS", "button WM_KILLFOCUS",
+                                      "main WM_SETFOCUS", "main WM_ACTIVATE", "popup WM_ACTIVATE",
+                                      "main WM_KILLFOCUS", "popup WM_SETFOCUS", "popup WM_ACTIVATE",
+                                      "main WM_ACTIVATE", "popup WM_KILLFOCUS", "main WM_SETFOCUS"));
   EXPECT_EQ(GetFocus(), main);
 
   messageLog.clear();
@@ -109,7 +111,8 @@ TEST_F(MessageInputTest, ATransientPopupNeverTakesTheActivation) {
   wc.lpfnWndProc = RecordingProc;
   wc.lpszClassName = "DroppedList";
   RegisterClass(&wc);
-  HWND list = CreateWindow("DroppedList", "list", WS_POPUP | WS_BORDER, 30, 80, 60, 40, main, HMENU(), HINSTANCE(), nullptr);
+  HWND list = CreateWindow("DroppedList", "list", WS_POPUP | WS_BORDER, 30, 80, 60, 40, main, HMENU(),
+                           HINSTANCE(), nullptr);
   EXPECT_TRUE(headless->Window(GetBackendWindow(list))->desc.noActivate);
   ShowWindow(list, SW_SHOWNORMAL);
   headless->Click(GetBackendWindow(list), POINT{5, 5});
@@ -134,9 +137,10 @@ TEST_F(MessageInputTest, KeysGoToTheFocusWindowAndTranslateIntoCharacters) {
   headless->TypeKey(window, VK_F10);
   Pump();
   EXPECT_THAT(messageLog,
-              ElementsAre("button WM_KEYDOWN", "button WM_CHAR", "button WM_KEYUP", "button WM_KEYDOWN", "button WM_CHAR",
-                          "button WM_KEYUP", "button WM_SYSKEYDOWN", "button WM_SYSKEYDOWN", "button WM_SYSCHAR",
-                          "button WM_SYSKEYUP", "button WM_SYSKEYUP", "button WM_SYSKEYDOWN", "button WM_SYSKEYUP"));
+              ElementsAre("button WM_KEYDOWN", "button WM_CHAR", "button WM_KEYUP", "button WM_KEYDOWN",
+                          "button WM_CHAR", "button WM_KEYUP", "button WM_SYSKEYDOWN", "button WM_SYSKEYDOWN",
+                          "button WM_SYSCHAR", "button WM_SYSKEYUP", "button WM_SYSKEYUP",
+                          "button WM_SYSKEYDOWN", "button WM_SYSKEYUP"));
   EXPECT_THAT(chars, ElementsAre(0xE9, '\r', 'n'));
 }
 
@@ -195,7 +199,8 @@ TEST_F(MessageInputTest, APointerShapeFromTheProgramStaysWithoutAClassCursor) {
   wc.lpszClassName = "Busy";
   wc.lpszMenuName = "MENU";
   RegisterClass(&wc);
-  HWND busy = CreateWindow("Busy", "busy", WS_CAPTION, 300, 300, 100, 100, HWND(), HMENU(), HINSTANCE(), nullptr);
+  HWND busy =
+      CreateWindow("Busy", "busy", WS_CAPTION, 300, 300, 100, 100, HWND(), HMENU(), HINSTANCE(), nullptr);
   ShowWindow(busy, SW_SHOWNORMAL);
   headless->MoveMouse(GetBackendWindow(busy), POINT{10, 30});
   Pump();

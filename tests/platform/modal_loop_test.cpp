@@ -1,7 +1,8 @@
 // The nested loop of a modal dialog: the owner keeps painting and ticking
 // while its input is dropped, and the end waits for the current message.
-#include "layer_fixture.h"
 #include "platform/modal_loop.h"
+
+#include "layer_fixture.h"
 
 namespace win::test {
 namespace {

@@ -107,7 +107,8 @@ TEST_F(PaintTest, TheStandardControlsDrawWithTheirParentsClip) {
   wc.lpfnWndProc = RecordingProc;
   wc.lpszClassName = "static";
   RegisterClass(&wc);
-  HWND icon = CreateWindow("static", "icon", WS_CHILD | WS_VISIBLE, 60, 60, 0, 0, main, HMENU(5), HINSTANCE(), nullptr);
+  HWND icon = CreateWindow("static", "icon", WS_CHILD | WS_VISIBLE, 60, 60, 0, 0, main, HMENU(5), HINSTANCE(),
+                           nullptr);
   Pump();
   Fill(icon, RECT{0, 0, 32, 32}, blue);  // a zero-size control draws its picture
   EXPECT_EQ(Shown(60, 60), kBlue);
@@ -192,7 +193,8 @@ TEST_F(PaintTest, DrawingReachesTheScreenAtReleaseEndPaintAndGdiFlush) {
 }
 
 TEST_F(PaintTest, AWindowDestroyedWhileItsDcIsOutLeavesADcThatDrawsNothing) {
-  HWND popup = CreateWindow("Recorder", "popup", WS_POPUP | WS_VISIBLE, 0, 0, 30, 30, main, HMENU(), HINSTANCE(), nullptr);
+  HWND popup = CreateWindow("Recorder", "popup", WS_POPUP | WS_VISIBLE, 0, 0, 30, 30, main, HMENU(),
+                            HINSTANCE(), nullptr);
   HDC dc = GetDC(popup);
   DestroyWindow(popup);
   RECT r{0, 0, 30, 30};

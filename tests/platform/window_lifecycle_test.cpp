@@ -35,7 +35,8 @@ TEST_F(WindowLifecycleTest, ACreateHandlerThatRefusesLeavesNoWindow) {
     return std::nullopt;
   };
   EXPECT_FALSE(MakeMain());
-  EXPECT_FALSE(CreateWindow("NoSuchClass", "x", WS_POPUP, 0, 0, 10, 10, HWND(), HMENU(), HINSTANCE(), nullptr));
+  EXPECT_FALSE(
+      CreateWindow("NoSuchClass", "x", WS_POPUP, 0, 0, 10, 10, HWND(), HMENU(), HINSTANCE(), nullptr));
   EXPECT_FALSE(CreateWindow("Recorder", "x", WS_CHILD, 0, 0, 10, 10, HWND(), HMENU(), HINSTANCE(), nullptr));
 }
 
@@ -44,12 +45,13 @@ TEST_F(WindowLifecycleTest, DestroyReachesOwnedPopupsFirstThenParentsBeforeChild
   HWND card = MakeChild(main, "card", RECT{0, 0, 100, 100});
   MakeChild(card, "button", RECT{0, 0, 10, 10});
   MakeChild(main, "status", RECT{0, 100, 100, 120});
-  HWND dialog = CreateWindow("Recorder", "dialog", WS_POPUP, 0, 0, 50, 50, card, HMENU(), HINSTANCE(), nullptr);
+  HWND dialog =
+      CreateWindow("Recorder", "dialog", WS_POPUP, 0, 0, 50, 50, card, HMENU(), HINSTANCE(), nullptr);
   EXPECT_EQ(GetParent(dialog), main) << "a popup is owned by its parent's top-level window";
   Log({WM_DESTROY});
   EXPECT_TRUE(DestroyWindow(main));
-  EXPECT_THAT(messageLog,
-              ElementsAre("dialog WM_DESTROY", "main WM_DESTROY", "card WM_DESTROY", "button WM_DESTROY", "status WM_DESTROY"));
+  EXPECT_THAT(messageLog, ElementsAre("dialog WM_DESTROY", "main WM_DESTROY", "card WM_DESTROY",
+                                      "button WM_DESTROY", "status WM_DESTROY"));
   EXPECT_FALSE(IsWindow(main));
   EXPECT_FALSE(IsWindow(card));
   EXPECT_FALSE(IsWindow(dialog));
@@ -103,7 +105,8 @@ TEST_F(WindowLifecycleTest, TheFrameLeavesTheClientAreaOfTheOuterSize) {
       {"Recorder", WS_POPUP, RECT{0, 0, 432, 388}},
   };
   for (const Case& c : cases) {
-    HWND hwnd = CreateWindow(c.className, "w", c.style, CW_USEDEFAULT, 0, 432, 388, HWND(), HMENU(), HINSTANCE(), nullptr);
+    HWND hwnd = CreateWindow(c.className, "w", c.style, CW_USEDEFAULT, 0, 432, 388, HWND(), HMENU(),
+                             HINSTANCE(), nullptr);
     RECT client;
     GetClientRect(hwnd, &client);
     EXPECT_EQ(client, c.client) << c.className << " style " << std::hex << c.style;
@@ -173,7 +176,8 @@ TEST_F(WindowLifecycleTest, CloseRequestsDestroyThroughDefWindowProc) {
   headless->PressKey(GetBackendWindow(main), VK_MENU);
   headless->PressKey(GetBackendWindow(main), VK_F4);
   Pump();
-  EXPECT_THAT(messageLog, ElementsAre("main WM_SYSKEYDOWN", "main WM_SYSKEYDOWN", "main WM_CLOSE", "main WM_DESTROY"));
+  EXPECT_THAT(messageLog,
+              ElementsAre("main WM_SYSKEYDOWN", "main WM_SYSKEYDOWN", "main WM_CLOSE", "main WM_DESTROY"));
   EXPECT_FALSE(IsWindow(main));
 
   HWND second = MakeMain("second");

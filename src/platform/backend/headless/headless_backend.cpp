@@ -14,7 +14,8 @@ namespace {
 // Where windows without a position of their own open, one below another.
 constexpr POINT kFirstDefaultPosition{40, 30};
 constexpr int kCascadeStep = 24;
-// Waits for ever with nothing to deliver, after which the test is stuck.
+// Waits for ever in a row with nothing delivered, after which the test is
+// taken to be stuck.
 constexpr int kFruitlessIdleLimit = 1000;
 
 }  // namespace
@@ -73,16 +74,15 @@ void HeadlessBackend::Present(BackendWindow w, const Surface& surface, const REC
 
 bool HeadlessBackend::WaitEvent(BackendEvent& out, std::uint32_t timeoutMs) {
   if (events_.empty() && timeoutMs == UINT32_MAX) {
-    for (int tries = 0; events_.empty(); ++tries) {
-      if (!idle_ || tries == kFruitlessIdleLimit) {
-        std::fprintf(stderr, "headless backend: waiting for ever with nothing to deliver\n");
-        std::abort();
-      }
-      idle_();
-      // The idle handler may have given the loop something else to do.
-      if (events_.empty()) return false;
+    if (!idle_ || ++fruitlessIdles_ > kFruitlessIdleLimit) {
+      std::fprintf(stderr, "headless backend: waiting for ever with nothing to deliver\n");
+      std::abort();
     }
+    idle_();
+    // The idle handler may have given the loop something else to do.
+    if (events_.empty()) return false;
   }
+  fruitlessIdles_ = 0;
   if (events_.empty()) {
     now_ += timeoutMs;
     return false;

@@ -97,6 +97,7 @@ class HeadlessBackend : public Backend {
   BackendWindow nextWindow_ = 1;
   std::deque<BackendEvent> events_;
   std::function<void()> idle_;
+  int fruitlessIdles_ = 0;
   const Image* cursor_ = nullptr;
   std::vector<std::pair<BackendWindow, POINT>> warps_;
   int beeps_ = 0;
