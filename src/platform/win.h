@@ -5,6 +5,7 @@
 #include "platform/module_file.h"
 #include "platform/profile.h"
 #include "platform/win_controls.h"
+#include "platform/win_dialogs.h"
 #include "platform/win_gdi.h"
 #include "platform/win_help.h"
 #include "platform/win_types.h"
