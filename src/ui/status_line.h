@@ -3,8 +3,7 @@
 #pragma once
 
 #include "platform/win_types.h"
-
-inline constexpr const char* VersionText = "Vorrel Version 2.21";
+#include "res/version.h"
 
 // Redraws the status line whole on a DC of its own: the text, and the
 // current player's statistics once a game of theirs has been counted.

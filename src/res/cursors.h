@@ -1,0 +1,4 @@
+// The pointers "VLHAND" and "VLPENCIL".
+#pragma once
+
+void RegisterCursors();

@@ -1,0 +1,93 @@
+#include "ui/board_outlets.h"
+
+#include <cassert>
+#include <optional>
+
+#include "engine/game_state.h"
+#include "engine/outlets.h"
+#include "platform/win_gdi.h"
+#include "platform/win_user.h"
+#include "storage/high_score_table.h"
+#include "ui/board_paint.h"
+#include "ui/dice_drawing.h"
+#include "ui/message_area.h"
+#include "ui/score_card.h"
+#include "ui/status_line.h"
+#include "ui/window_handles.h"
+
+using namespace win;
+
+namespace {
+
+constexpr UINT AlternationTimer = 2;
+constexpr UINT AlternationMs = 4000;
+
+class BoardOutlets final : public Outlets {
+ public:
+  explicit BoardOutlets(HWND mainWindow) : window_(mainWindow) {}
+
+  // Engine operations nest (a roll inside a command): the outermost one
+  // gets the DC and releases it.
+  void BeginDrawing() override {
+    if (depth_++ == 0) dc_ = GetDC(window_);
+  }
+  void EndDrawing() override {
+    assert(depth_ > 0);
+    if (--depth_ == 0) ReleaseDC(window_, dc_);
+  }
+
+  void DrawDieFace(int die) override {
+    ::DrawDieFace(Dc(), die);
+    // Each face change of the roll reaches the screen.
+    GdiFlush();
+  }
+  void InvertDie(int die) override { ::InvertDie(Dc(), die); }
+  void InvertRow(RowIndex row) override { ::InvertRow(Dc(), row); }
+  void DrawScoreCell(RowIndex row) override { ::DrawScoreCell(Dc(), row); }
+  void DrawMessageArea(const char* text) override { ::DrawMessageArea(Dc(), text); }
+  void DrawStatusLine(const char* text) override { ::DrawStatusLine(window_, text); }
+  void RepaintCard() override { ::RepaintCard(window_); }
+  void RepaintBoard() override {
+    InvalidateRect(window_, nullptr, TRUE);
+    UpdateWindow(window_);
+  }
+
+  void SetActionCaption(ActionCaption caption) override {
+    SetWindowText(windowHandles.actionButton, CaptionText(caption));
+  }
+  void EnableActionButton(bool enable) override { EnableWindow(windowHandles.actionButton, enable ? TRUE : FALSE); }
+  void ShowActionButton() override { ShowWindow(windowHandles.actionButton, SW_SHOWNORMAL); }
+
+  void StartAlternationTimer() override { SetTimer(window_, AlternationTimer, AlternationMs, nullptr); }
+  void StopAlternationTimer() override { KillTimer(window_, AlternationTimer); }
+
+  std::uint32_t GetTickCount() override { return win::GetTickCount(); }
+
+  void PlayerGameComplete(int player) override {
+    const std::int16_t rank = InsertHighScore(gameState.names[player], gameState.rows[RowTotal].score[player]);
+    if (rank != 0) NewHighScoreRank = rank;
+  }
+
+ private:
+  HDC Dc() const {
+    assert(depth_ > 0 && "the engine draws only inside an operation");
+    return dc_;
+  }
+
+  HWND window_;
+  HDC dc_;
+  int depth_ = 0;
+};
+
+std::optional<BoardOutlets> installed;
+
+}  // namespace
+
+void InstallBoardOutlets(HWND mainWindow) {
+  SetOutlets(&installed.emplace(mainWindow));
+}
+
+void RemoveBoardOutlets() {
+  SetOutlets(nullptr);
+  installed.reset();
+}

@@ -1,0 +1,85 @@
+#include "ui/main_window.h"
+
+#include <array>
+
+#include "engine/game_flow.h"
+#include "platform/win_controls.h"
+#include "platform/win_gdi.h"
+#include "platform/win_help.h"
+#include "platform/win_user.h"
+#include "ui/board_fonts.h"
+#include "ui/board_layout.h"
+#include "ui/board_outlets.h"
+#include "ui/board_paint.h"
+#include "ui/color_scheme.h"
+#include "ui/main_window_play.h"
+#include "ui/window_handles.h"
+
+using namespace win;
+
+namespace {
+
+constexpr DWORD ActionButtonStyle = WS_CHILD | WS_DISABLED | BS_DEFPUSHBUTTON;
+
+// Created hidden and disabled: the first game shows it.
+void CreateActionButton(HWND mainWindow) {
+  const BoardRect& r = boardLayout.buttonRect;
+  windowHandles.actionButton = CreateWindow("button", "Roll", ActionButtonStyle, r.left, r.top, r.right - r.left,
+                                            r.bottom - r.top, mainWindow, HMENU(ActionButtonId),
+                                            windowHandles.instance, nullptr);
+  SendMessage(windowHandles.actionButton, WM_SETFONT, FontWord(HFONT(GetStockObject(SYSTEM_FONT))), 0);
+}
+
+void OnCreate(HWND hwnd, WPARAM, LPARAM) {
+  CreateBoardFonts(hwnd);
+  CreateActionButton(hwnd);
+  InstallBoardOutlets(hwnd);
+}
+
+void OnDestroy(HWND hwnd, WPARAM, LPARAM) {
+  RemoveBoardOutlets();
+  DestroyDrawingSet();
+  WinHelp(hwnd, "WINHELP.HLP", HELP_QUIT, 0);
+  PostQuitMessage(0);
+}
+
+void OnPaint(HWND hwnd, WPARAM, LPARAM) { PaintBoard(hwnd); }
+
+// The main window's only timer alternates the finished cards.
+void OnTimer(HWND, WPARAM, LPARAM) { AlternateCard(); }
+
+void OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) { DispatchCommand(hwnd, wParam, lParam); }
+
+void OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) { ClickBoard(hwnd, MAKEPOINT(lParam)); }
+
+struct MessageHandler {
+  UINT message;
+  void (*handle)(HWND, WPARAM, LPARAM);
+};
+
+// WM_CLOSE is left to DefWindowProc, which destroys the window at once.
+constexpr std::array<MessageHandler, 6> Handlers{{
+    {WM_CREATE, OnCreate},
+    {WM_DESTROY, OnDestroy},
+    {WM_PAINT, OnPaint},
+    {WM_TIMER, OnTimer},
+    {WM_COMMAND, OnCommand},
+    {WM_LBUTTONDOWN, OnLButtonDown},
+}};
+
+}  // namespace
+
+LRESULT VLWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  for (const MessageHandler& handler : Handlers) {
+    if (handler.message != message) continue;
+    handler.handle(hwnd, wParam, lParam);
+    return 0;
+  }
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT VLSUBCLASSPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = CallWindowProc(windowHandles.buttonClassProc, hwnd, message, wParam, lParam);
+  if (message == WM_LBUTTONUP) SetFocus(GetParent(hwnd));
+  return result;
+}

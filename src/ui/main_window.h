@@ -1,0 +1,14 @@
+// The main window's procedure, which hands each message to its handler,
+// and the action button's subclass.
+#pragma once
+
+#include "platform/win_types.h"
+
+// Identifier of the action button, and of its command.
+constexpr int ActionButtonId = 201;
+
+win::LRESULT VLWNDPROC(win::HWND hwnd, win::UINT message, win::WPARAM wParam, win::LPARAM lParam);
+
+// Passes every message to the button's class procedure; after a click the
+// keyboard focus goes back to the main window, which plays the keys.
+win::LRESULT VLSUBCLASSPROC(win::HWND hwnd, win::UINT message, win::WPARAM wParam, win::LPARAM lParam);

@@ -1,0 +1,3 @@
+#include "ui/window_handles.h"
+
+WindowHandles windowHandles;
