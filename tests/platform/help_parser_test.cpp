@@ -38,7 +38,7 @@ TEST(HelpParser, ReadsBlocksAndInlineMarkup) {
   const Case kCases[] = {
       {"one\ntwo\n\nthree", "P:one two\nP:three\n"},
       {"= Head\ntext", "H:Head\nP:text\n"},
-      {"- a\n  more\n- b\nafter", "B:a more\nB:b after\n"},
+      {"- a\n  more\n- b\nafter", "B:a more\nB:b\nP:after\n"},
       {"- a\n\nafter", "B:a\nP:after\n"},
       {"a **b** c", "P:a *b* c\n"},
       {"see [[other|the other]] now", "P:see <1:the other> now\n"},

@@ -53,6 +53,16 @@ class HelpViewerTest : public LayerTest {
     for (char c : text) Key(std::toupper(static_cast<unsigned char>(c)), std::string(1, c));
   }
 
+  bool Shows(RECT box, COLORREF color) {
+    GdiFlush();
+    for (int y = box.top; y < box.bottom; ++y) {
+      for (int x = box.left; x < box.right; ++x) {
+        if (headless->PixelAt(Viewer(), x, y) == color) return true;
+      }
+    }
+    return false;
+  }
+
   std::vector<std::string> files_;
 };
 
@@ -64,6 +74,7 @@ TEST_F(HelpViewerTest, ContentsLinkBackSearchAndQuit) {
   ASSERT_TRUE(IsWindowVisible(viewer));
   ASSERT_EQ(HelpViewerView().topic, 0);
   ASSERT_EQ(HelpViewerView().links.size(), 2u);
+  EXPECT_TRUE(Shows(HelpViewerView().links[0], RGB(0, 128, 0)));  // links are drawn green
 
   ClickAt(HelpViewerView().links[0]);
   EXPECT_EQ(HelpViewerView().topic, 1);

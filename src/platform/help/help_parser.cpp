@@ -156,7 +156,8 @@ class BlockReader {
       open_ = false;
     } else if (text.substr(0, 2) == "- ") {
       Start(BlockKind::Bullet, Trim(text.substr(2)));
-    } else if (open_) {
+    } else if (open_ && (raw_.back().blocks.back().kind != BlockKind::Bullet || text.size() < line.size())) {
+      // An item goes on over indented lines only; a paragraph over any.
       raw_.back().blocks.back().text += ' ';
       raw_.back().blocks.back().text += text;
     } else {
