@@ -49,6 +49,12 @@ class HelpViewerTest : public LayerTest {
     headless->TypeKey(Viewer(), key, text);
     Pump();
   }
+  void AltKey(int letter) {
+    headless->PressKey(Viewer(), VK_MENU);
+    headless->TypeKey(Viewer(), letter, std::string(1, static_cast<char>(std::tolower(letter))));
+    headless->ReleaseKey(Viewer(), VK_MENU);
+    Pump();
+  }
   void Type(const std::string& text) {
     for (char c : text) Key(std::toupper(static_cast<unsigned char>(c)), std::string(1, c));
   }
@@ -134,6 +140,18 @@ TEST_F(HelpViewerTest, KeyboardFollowsLinksAndScrolls) {
     EXPECT_EQ(HelpViewerView().scroll, notches < 0 ? 3 * line : 0);
   }
   Key(VK_BACK);
+  EXPECT_EQ(HelpViewerView().topic, 0);
+  // Alt and the underlined letters press the buttons, from the search
+  // field too.
+  AltKey('S');
+  EXPECT_TRUE(HelpViewerView().searching);
+  AltKey('C');
+  EXPECT_FALSE(HelpViewerView().searching);
+  EXPECT_EQ(HelpViewerView().topic, 0);
+  Key(VK_TAB);
+  Key(VK_RETURN, "\r");
+  ASSERT_EQ(HelpViewerView().topic, 1);
+  AltKey('B');
   EXPECT_EQ(HelpViewerView().topic, 0);
 }
 

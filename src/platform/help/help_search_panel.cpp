@@ -38,6 +38,7 @@ LRESULT SearchEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       default: break;
     }
   }
+  if (message == WM_SYSCHAR) return SendMessage(v->hwnd, message, wParam, lParam);
   // Enter and Escape also type a character, which the field must not see.
   if (message == WM_CHAR && (wParam == '\r' || wParam == 0x1B)) return 0;
   return CallWindowProc(editProc, hwnd, message, wParam, lParam);

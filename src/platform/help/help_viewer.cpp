@@ -3,6 +3,7 @@
 #include "platform/help/help_viewer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "platform/help/help_viewer_state.h"
@@ -139,7 +140,7 @@ void Command(ViewerState& v, int id) {
   switch (id) {
     case kContentsButton:
       if (v.searching) CloseSearch(v);
-      GoToTopic(v, 0, true);
+      GoToTopic(v, 0, v.topic != 0);
       break;
     case kSearchButton:
       if (v.searching) {
@@ -152,6 +153,22 @@ void Command(ViewerState& v, int id) {
     default: return;
   }
   SetFocus(v.hwnd);
+}
+
+// Alt and a button's underlined letter press it; posted, since the key may
+// reach the search field, which Contents and Search destroy.
+bool PressMnemonic(const ViewerState& v, WPARAM letter) {
+  struct Mnemonic {
+    char letter;
+    int id;
+  };
+  static const Mnemonic kMnemonics[] = {{'c', kContentsButton}, {'s', kSearchButton}, {'b', kBackButton}};
+  for (const Mnemonic& m : kMnemonics) {
+    if (std::tolower(letter) != m.letter) continue;
+    PostMessage(v.hwnd, WM_COMMAND, static_cast<WPARAM>(m.id), 0);
+    return true;
+  }
+  return false;
 }
 
 void MakeFonts(ViewerState& v) {
@@ -238,6 +255,9 @@ LRESULT ViewerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         Command(*v, wParam);
       }
       return 0;
+    case WM_SYSCHAR:
+      if (PressMnemonic(*v, wParam)) return 0;
+      return DefWindowProc(hwnd, message, wParam, lParam);
     case kSearchDone:
       if (wParam == kNoMatch) {
         CloseSearch(*v);
