@@ -163,6 +163,21 @@ TEST_F(DialogBoxTest, TheEndWaitsForTheCurrentMessageAndTheOwnerIsEnabledBeforeT
   EXPECT_EQ(GetFocus(), main);
 }
 
+TEST_F(DialogBoxTest, EndDialogFromWmInitDialogEndsTheDialogBeforeItShows) {
+  Log({WM_PAINT});
+  init = [](HWND hwnd) {
+    EndDialog(hwnd, 5);
+    SetFocus(GetDlgItem(hwnd, 114));
+    return FALSE;
+  };
+  EXPECT_EQ(Run("PLACED", {{[] { ADD_FAILURE() << "the dialog ran"; }}}), 5);
+  EXPECT_THAT(messageLog, IsEmpty());
+  EXPECT_FALSE(IsWindow(dialog));
+  EXPECT_TRUE(IsWindowEnabled(main));
+  EXPECT_EQ(GetActiveWindow(), main);
+  EXPECT_EQ(GetFocus(), main);
+}
+
 TEST_F(DialogBoxTest, TheOwnerPaintsAndTicksWhileItsInputAndCloseRequestsAreDropped) {
   BackendWindow mainWindow = GetBackendWindow(main);
   Log({WM_TIMER, WM_PAINT, WM_LBUTTONDOWN, WM_KEYDOWN, WM_CHAR, WM_CLOSE});
@@ -188,6 +203,21 @@ TEST_F(DialogBoxTest, TheOwnerPaintsAndTicksWhileItsInputAndCloseRequestsAreDrop
   Pump();
   EXPECT_THAT(messageLog, IsEmpty()) << "dropped input does not come back";
   EXPECT_TRUE(IsWindow(main));
+}
+
+TEST_F(DialogBoxTest, TheControlWithTheFocusHasItAgainWhenTheDialogIsActiveAgain) {
+  auto focusEvent = [this](BackendEventType type) {
+    BackendEvent event;
+    event.type = type;
+    event.window = DialogWindow();
+    headless->Inject(event);
+  };
+  std::vector<Step> script{
+      {[&] { SetFocus(GetDlgItem(dialog, 12)); }, nullptr},
+      {[&] { focusEvent(BackendEventType::FocusLost); }, [&] { EXPECT_EQ(GetFocus(), HWND()); }},
+      {[&] { focusEvent(BackendEventType::FocusGained); }, [&] { EXPECT_EQ(FocusId(), 12); }},
+  };
+  EXPECT_EQ(Run("ORDER", std::move(script)), kScriptDone);
 }
 
 TEST_F(DialogBoxTest, ClosingTheDialogAsksForCancel) {

@@ -37,12 +37,31 @@ const DialogTemplate kKeys{
 const DialogTemplate kBare{WS_POPUP | DS_MODALFRAME, 0, 0, 100, 40, "bare", "Helv", 8,
                            {{"edit", "", kName, kShown | WS_BORDER | WS_TABSTOP, 4, 4, 60, 12}}};
 
+// A control that asks for every key.
+std::vector<WPARAM> greedyKeys;
+
+LRESULT GreedyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS;
+  if (message == WM_KEYDOWN) greedyKeys.push_back(wParam);
+  return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+const DialogTemplate kGreedy{WS_POPUP | DS_MODALFRAME, 0, 0, 100, 40, "greedy", "Helv", 8,
+                             {{"Greedy", "", 5, kShown | WS_TABSTOP, 4, 4, 60, 12},
+                              {"button", "OK", IDOK, kShown | BS_DEFPUSHBUTTON | WS_TABSTOP, 4, 20, 40, 14}}};
+
 class DialogKeyboardTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
     RegisterDialogTemplate("KEYS", kKeys);
     RegisterDialogTemplate("BARE", kBare);
+    RegisterDialogTemplate("GREEDY", kGreedy);
+    WNDCLASS wc;
+    wc.lpfnWndProc = GreedyProc;
+    wc.lpszClassName = "Greedy";
+    RegisterClass(&wc);
+    greedyKeys.clear();
   }
 
   // Each key in turn, then what must hold after it.
@@ -208,6 +227,18 @@ TEST_F(DialogKeyboardTest, EnterOnADisabledDefaultButtonOnlyBeeps) {
                             },
                             [&] { EXPECT_EQ(headless->Beeps(), beeps + 1); }}};
   EXPECT_EQ(Run("KEYS", std::move(script)), kScriptDone);
+  EXPECT_THAT(commands, IsEmpty());
+}
+
+TEST_F(DialogKeyboardTest, AControlThatAsksForAllKeysGetsThem) {
+  std::vector<Step> script = Keys({
+      {0, VK_TAB, FocusIs(5)},
+      {0, VK_DOWN, FocusIs(5)},
+      {0, VK_RETURN, FocusIs(5)},
+      {0, VK_ESCAPE, FocusIs(5)},
+  });
+  EXPECT_EQ(Run("GREEDY", std::move(script)), kScriptDone);
+  EXPECT_THAT(greedyKeys, ElementsAre(VK_TAB, VK_DOWN, VK_RETURN, VK_ESCAPE));
   EXPECT_THAT(commands, IsEmpty());
 }
 

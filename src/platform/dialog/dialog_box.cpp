@@ -3,8 +3,11 @@
 #include <strings.h>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "platform/dialog/dialog_manager.h"
+#include "platform/layer_state.h"
 #include "platform/modal_loop.h"
 #include "platform/nonclient.h"
 
@@ -67,8 +70,7 @@ HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate& t, HWND owner,
 }
 
 bool IsDefaultPushButton(const DialogItem& item) {
-  return item.className && strcasecmp(item.className, "button") == 0 &&
-         (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+  return item.className && strcasecmp(item.className, "button") == 0 && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
 }
 
 bool CreateControls(HINSTANCE instance, const DialogTemplate& t, HWND dialog, DialogState& state) {
@@ -88,23 +90,41 @@ bool CreateControls(HINSTANCE instance, const DialogTemplate& t, HWND dialog, Di
   return true;
 }
 
-// Null when the template names a control class that does not exist, or a
-// procedure destroys the dialog while it is being made.
-HWND MakeDialog(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPROC proc) {
+// WM_INITDIALOG, then the first focus unless the procedure placed it. A
+// frame of the modal loop's kind is open meanwhile, so that an EndDialog
+// from the procedure is kept; its result, if it came.
+std::optional<int> InitDialog(HWND dialog) {
+  std::vector<detail::ModalFrame>& frames = detail::Layer().modalFrames;
+  frames.push_back(detail::ModalFrame{dialog});
+  std::size_t depth = frames.size();
+  HWND first = GetNextDlgTabItem(dialog, HWND(), FALSE);
+  if (SendMessage(dialog, WM_INITDIALOG, WindowWord(first), 0) && IsWindow(first)) SetDialogFocus(first);
+  detail::ModalFrame frame = frames[depth - 1];
+  frames.resize(depth - 1);
+  return frame.ended ? std::optional<int>(frame.result) : std::nullopt;
+}
+
+struct MadeDialog {
+  HWND dialog;  // null: it could not be made
+  std::optional<int> endedEarly;
+};
+
+// The dialog cannot be made when the template names a control class that
+// does not exist, or when a procedure destroys it while it is being made.
+MadeDialog MakeDialog(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPROC proc) {
   auto state = std::make_shared<DialogState>();
   state->font = CreateDialogFont(t);
   state->units = BaseUnitsOf(state->font);
   HWND dialog = CreateDialogWindow(instance, t, owner, proc, state);
-  if (!dialog) return HWND();
+  if (!dialog) return {};
   if (!CreateControls(instance, t, dialog, *state)) {
     DestroyWindow(dialog);
-    return HWND();
+    return {};
   }
-  HWND first = GetNextDlgTabItem(dialog, HWND(), FALSE);
-  if (SendMessage(dialog, WM_INITDIALOG, WindowWord(first), 0) && IsWindow(first)) SetDialogFocus(first);
-  if (!IsWindow(dialog)) return HWND();
+  std::optional<int> endedEarly = InitDialog(dialog);
+  if (!IsWindow(dialog)) return {};
   FollowFocusWithDefault(dialog);
-  return dialog;
+  return MadeDialog{dialog, endedEarly};
 }
 
 }  // namespace
@@ -114,9 +134,13 @@ HWND MakeDialog(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPROC
 int DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc) {
   const DialogTemplate* t = dialog::FindDialogTemplate(templateName);
   if (!t || (owner && !detail::WindowRecord(owner, "DialogBox"))) return -1;
-  HWND dialog = dialog::MakeDialog(instance, *t, owner, dialogProc);
-  if (!dialog) return -1;
-  return detail::RunModalLoop(dialog, owner, dialog::FilterDialogMessage);
+  dialog::MadeDialog made = dialog::MakeDialog(instance, *t, owner, dialogProc);
+  if (!made.dialog) return -1;
+  if (!made.endedEarly) return detail::RunModalLoop(made.dialog, owner, dialog::FilterDialogMessage);
+  // Ended before it was shown: the hidden dialog may hold the activation.
+  DestroyWindow(made.dialog);
+  if (IsWindow(owner)) SetActiveWindow(owner);
+  return *made.endedEarly;
 }
 
 BOOL MapDialogRect(HWND dialog, RECT* rect) {

@@ -30,8 +30,7 @@ bool ShowsPrefixes(const detail::Window& w) {
 
 bool Answers(HWND control, char folded) {
   const detail::Window* w = detail::LookupWindow(control);
-  return w && IsUsable(control) && ShowsPrefixes(*w) &&
-         MnemonicOf(w->text) == folded;
+  return w && IsUsable(control) && ShowsPrefixes(*w) && MnemonicOf(w->text) == folded;
 }
 
 }  // namespace
