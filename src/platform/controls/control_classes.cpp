@@ -31,6 +31,7 @@ void RegisterControlClasses() {
     wc.lpszClassName = c.name;
     RegisterClass(&wc);
   }
+  RegisterComboClasses();
 }
 
 }  // namespace win::controls

@@ -10,6 +10,9 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
+// "combobox" and its dropped list.
+void RegisterComboClasses();
+
 void RegisterControlClasses();
 
 }  // namespace win::controls
