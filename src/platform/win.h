@@ -4,6 +4,7 @@
 #include "platform/keys.h"
 #include "platform/module_file.h"
 #include "platform/profile.h"
+#include "platform/win_combo.h"
 #include "platform/win_controls.h"
 #include "platform/win_dialogs.h"
 #include "platform/win_gdi.h"
