@@ -41,7 +41,7 @@ int RunModalLoop(HWND dialog, HWND owner, ModalFilter filter) {
   int result = layer.modalFrames[depth - 1].result;
   layer.modalFrames.resize(depth - 1);
 
-  if (ownerWasEnabled) EnableWindow(owner, TRUE);
+  if (ownerWasEnabled && IsWindow(owner)) EnableWindow(owner, TRUE);
   if (IsWindow(dialog)) DestroyWindow(dialog);
   if (IsWindow(owner) && GetActiveWindow() != owner) SetActiveWindow(owner);
   return result;

@@ -105,5 +105,17 @@ TEST_F(ModalLoopTest, TheDialogIsActiveWithTheFocusWhileItRuns) {
   EXPECT_THAT(seen, ElementsAre(dialog, dialog));
 }
 
+TEST_F(ModalLoopTest, TheOwnerDestroyedInsideEndsTheLoop) {
+  onMessage = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (hwnd == dialog && message == WM_USER) DestroyWindow(main);
+    return std::nullopt;
+  };
+  PostMessage(dialog, WM_USER, 0, 0);
+  EXPECT_EQ(detail::RunModalLoop(dialog, main), 0);
+  EXPECT_FALSE(IsWindow(main));
+  EXPECT_FALSE(IsWindow(dialog));
+  EXPECT_EQ(GetActiveWindow(), HWND());
+}
+
 }  // namespace
 }  // namespace win::test
