@@ -70,8 +70,13 @@ BOOL ShowWindow(HWND hwnd, int command) {
     w->frameDirty = w->hasLayerFrame();
   }
   if (w->isChild()) return wasVisible;
-  detail::Layer().backend->ShowWindow(w->backendWindow, rule->backendShow);
-  if (rule->activate) detail::ActivateWindow(hwnd, WA_ACTIVE);
+  detail::LayerState& layer = detail::Layer();
+  layer.backend->ShowWindow(w->backendWindow, rule->backendShow);
+  if (!rule->activate) return wasVisible;
+  // A window made active while hidden (its focus set before it showed)
+  // comes to the front now.
+  if (layer.active == hwnd) layer.backend->RaiseWindow(w->backendWindow);
+  detail::ActivateWindow(hwnd, WA_ACTIVE);
   return wasVisible;
 }
 

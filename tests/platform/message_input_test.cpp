@@ -98,6 +98,16 @@ TEST_F(MessageInputTest, ShowingActivatesAndFocusMovesWithKillBeforeSet) {
                                       "main WM_ACTIVATE", "popup WM_KILLFOCUS", "main WM_SETFOCUS"));
   EXPECT_EQ(GetFocus(), main);
 
+  // Focus given inside a window before it shows activates it; showing it
+  // brings it to the front.
+  HWND later = CreateWindow("Recorder", "later", WS_POPUP, 0, 0, 50, 50, main, HMENU(), HINSTANCE(), nullptr);
+  SetFocus(later);
+  EXPECT_EQ(GetActiveWindow(), later);
+  EXPECT_NE(headless->Raised(), GetBackendWindow(later));
+  ShowWindow(later, SW_SHOWNORMAL);
+  EXPECT_EQ(headless->Raised(), GetBackendWindow(later));
+  DestroyWindow(later);
+
   messageLog.clear();
   EnableWindow(main, FALSE);
   EXPECT_EQ(GetFocus(), HWND()) << "a disabled window loses the focus";
