@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "layer_fixture.h"
 #include "platform/help/help_viewer.h"
 #include "platform/win_help.h"
@@ -22,7 +24,8 @@ class HelpViewerTest : public LayerTest {
   }
 
   std::string WriteFile(const std::string& name, const std::string& text) {
-    std::string path = ::testing::TempDir() + name;
+    // CTest runs the cases as parallel processes: each writes its own file.
+    std::string path = ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
     std::ofstream(path, std::ios::binary) << text;
     files_.push_back(path);
     return path;
