@@ -27,23 +27,24 @@ HWND TopLevelOf(HWND hwnd) {
   return w ? w->self : HWND();
 }
 
-bool IsShowing(HWND hwnd) {
+namespace {
+
+// The window exists, and it and each of its ancestors has the style bit
+// clear (`clear`) or set.
+bool ChainHas(HWND hwnd, DWORD bit, bool clear) {
   Window* w = LookupWindow(hwnd);
   if (!w) return false;
   for (; w; w = w->isChild() ? LookupWindow(w->parent) : nullptr) {
-    if (!w->visibleFlag()) return false;
+    if (((w->style & bit) == 0) != clear) return false;
   }
   return true;
 }
 
-bool IsEnabledChain(HWND hwnd) {
-  Window* w = LookupWindow(hwnd);
-  if (!w) return false;
-  for (; w; w = w->isChild() ? LookupWindow(w->parent) : nullptr) {
-    if (!w->enabledFlag()) return false;
-  }
-  return true;
-}
+}  // namespace
+
+bool IsShowing(HWND hwnd) { return ChainHas(hwnd, WS_VISIBLE, false); }
+
+bool IsEnabledChain(HWND hwnd) { return ChainHas(hwnd, WS_DISABLED, true); }
 
 bool IsSelfOrDescendant(HWND ancestor, HWND hwnd) {
   if (!ancestor) return false;

@@ -86,6 +86,7 @@ class LayerTest : public ::testing::Test {
     // The handler may refer to the test's locals, gone by now.
     onMessage = nullptr;
     ShutdownLayer();
+    DeleteObject(background);
     messageLog.clear();
     loggedMessages.clear();
     detail::SetStaleHandleAsserts(true);
@@ -95,14 +96,21 @@ class LayerTest : public ::testing::Test {
     auto backend = std::make_unique<HeadlessBackend>(options);
     headless = backend.get();
     InitLayer(std::move(backend));
+    background = CreateSolidBrush(kBackground);
+    AddClass("Recorder", 0);
+    AddClass("DoubleClicker", CS_DBLCLKS);
+  }
+
+  // A class of recording windows on the green background.
+  ATOM AddClass(const char* name, UINT style, const char* menu = nullptr, HCURSOR cursor = HCURSOR()) {
     WNDCLASS wc;
+    wc.style = style;
     wc.lpfnWndProc = RecordingProc;
-    wc.hbrBackground = CreateSolidBrush(kBackground);
-    wc.lpszClassName = "Recorder";
-    RegisterClass(&wc);
-    wc.style = CS_DBLCLKS;
-    wc.lpszClassName = "DoubleClicker";
-    RegisterClass(&wc);
+    wc.hCursor = cursor;
+    wc.hbrBackground = background;
+    wc.lpszMenuName = menu;
+    wc.lpszClassName = name;
+    return RegisterClass(&wc);
   }
 
   // A top-level window 200 by 150 with a caption, hidden.
@@ -136,6 +144,7 @@ class LayerTest : public ::testing::Test {
 
   static constexpr COLORREF kBackground = RGB(0, 128, 0);
   HeadlessBackend* headless = nullptr;
+  HBRUSH background;
 };
 
 }  // namespace win::test

@@ -116,11 +116,7 @@ TEST_F(MessageInputTest, ShowingActivatesAndFocusMovesWithKillBeforeSet) {
 }
 
 TEST_F(MessageInputTest, ATransientPopupNeverTakesTheActivation) {
-  WNDCLASS wc;
-  wc.style = CS_SAVEBITS;
-  wc.lpfnWndProc = RecordingProc;
-  wc.lpszClassName = "DroppedList";
-  RegisterClass(&wc);
+  AddClass("DroppedList", CS_SAVEBITS);
   HWND list = CreateWindow("DroppedList", "list", WS_POPUP | WS_BORDER, 30, 80, 60, 40, main, HMENU(),
                            HINSTANCE(), nullptr);
   EXPECT_TRUE(headless->Window(GetBackendWindow(list))->desc.noActivate);
@@ -203,19 +199,15 @@ TEST_F(MessageInputTest, APointerShapeFromTheProgramStaysWithoutAClassCursor) {
   Pump();
   EXPECT_EQ(headless->Cursor(), &hand) << "the class has no cursor";
 
-  WNDCLASS wc;
-  wc.lpfnWndProc = RecordingProc;
-  wc.hCursor = LoadCursor(HINSTANCE(), IDC_WAIT);
-  wc.lpszClassName = "Busy";
-  wc.lpszMenuName = "MENU";
-  RegisterClass(&wc);
+  HCURSOR hourglass = LoadCursor(HINSTANCE(), IDC_WAIT);
+  AddClass("Busy", 0, "MENU", hourglass);
   HWND busy =
       CreateWindow("Busy", "busy", WS_CAPTION, 300, 300, 100, 100, HWND(), HMENU(), HINSTANCE(), nullptr);
   ShowWindow(busy, SW_SHOWNORMAL);
   headless->MoveMouse(GetBackendWindow(busy), POINT{10, 30});
   Pump();
   EXPECT_NE(headless->Cursor(), &hand);
-  EXPECT_EQ(SetCursor(handCursor), wc.hCursor);
+  EXPECT_EQ(SetCursor(handCursor), hourglass);
   headless->MoveMouse(GetBackendWindow(busy), POINT{10, 5});  // over the menu bar
   Pump();
   EXPECT_EQ(SetCursor(HCURSOR()), arrow);

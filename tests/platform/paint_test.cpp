@@ -102,12 +102,8 @@ TEST_F(PaintTest, AWindowDcLeavesItsVisibleChildrenAlone) {
 }
 
 TEST_F(PaintTest, TheStandardControlsDrawWithTheirParentsClip) {
-  WNDCLASS wc;
-  wc.style = CS_PARENTDC;
-  wc.lpfnWndProc = RecordingProc;
-  wc.lpszClassName = "static";
-  RegisterClass(&wc);
-  HWND icon = CreateWindow("static", "icon", WS_CHILD | WS_VISIBLE, 60, 60, 0, 0, main, HMENU(5), HINSTANCE(),
+  ASSERT_TRUE(AddClass("IconLike", CS_PARENTDC));
+  HWND icon = CreateWindow("IconLike", "icon", WS_CHILD | WS_VISIBLE, 60, 60, 0, 0, main, HMENU(5), HINSTANCE(),
                            nullptr);
   Pump();
   Fill(icon, RECT{0, 0, 32, 32}, blue);  // a zero-size control draws its picture

@@ -85,12 +85,8 @@ TEST_F(WindowLifecycleTest, StaleHandlesMakeHarmlessNoOps) {
 }
 
 TEST_F(WindowLifecycleTest, TheFrameLeavesTheClientAreaOfTheOuterSize) {
-  WNDCLASS wc;
-  wc.lpfnWndProc = RecordingProc;
-  wc.lpszClassName = "WithMenu";
-  wc.lpszMenuName = "MENU";
-  ASSERT_TRUE(RegisterClass(&wc));
-  EXPECT_FALSE(RegisterClass(&wc)) << "a class name is registered once";
+  ASSERT_TRUE(AddClass("WithMenu", 0, "MENU"));
+  EXPECT_FALSE(AddClass("withmenu", 0)) << "a class name is registered once, in any case";
 
   struct Case {
     const char* className;
