@@ -8,6 +8,7 @@
 #include "platform/profile_encoding.h"
 #include "platform/keys.h"
 #include "platform/layer_state.h"
+#include "platform/menu/menu_keys.h"
 #include "platform/nonclient.h"
 #include "platform/win_gdi.h"
 
@@ -70,19 +71,22 @@ LRESULT GetTextLength(HWND hwnd, WPARAM, LPARAM) {
 }
 
 LRESULT Activate(HWND hwnd, WPARAM wParam, LPARAM) {
+  if (wParam == WA_INACTIVE) detail::CancelMenu(hwnd);
   if (wParam != WA_INACTIVE && !detail::IsSelfOrDescendant(hwnd, GetFocus())) SetFocus(hwnd);
   return 0;
 }
 
 LRESULT SystemKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   constexpr LPARAM kAltHeld = 1 << 29;
+  detail::NoteMenuKeyDown(wParam, lParam);
   if (wParam == VK_F4 && (lParam & kAltHeld)) SendMessage(detail::TopLevelOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
   return 0;
 }
 
-LRESULT SystemCommand(HWND hwnd, WPARAM wParam, LPARAM) {
+LRESULT SystemCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (wParam == SC_CLOSE) SendMessage(hwnd, WM_CLOSE, 0, 0);
   if (wParam == SC_MINIMIZE) ShowWindow(hwnd, SW_MINIMIZE);
+  if (wParam == SC_KEYMENU) detail::MenuKeyCommand(hwnd, lParam);
   return 0;
 }
 
@@ -91,7 +95,7 @@ struct DefaultRule {
   Handler handler;
 };
 
-constexpr std::array<DefaultRule, 10> kDefaults{{
+constexpr std::array<DefaultRule, 13> kDefaults{{
     {WM_CLOSE, Close},
     {WM_PAINT, Paint},
     {WM_ERASEBKGND, EraseBackground},
@@ -101,6 +105,9 @@ constexpr std::array<DefaultRule, 10> kDefaults{{
     {WM_GETTEXTLENGTH, GetTextLength},
     {WM_ACTIVATE, Activate},
     {WM_SYSKEYDOWN, SystemKeyDown},
+    {WM_SYSKEYUP, detail::MenuKeyUp},
+    {WM_SYSCHAR, detail::MenuCharacter},
+    {WM_NCLBUTTONDOWN, detail::MenuButtonDown},
     {WM_SYSCOMMAND, SystemCommand},
 }};
 

@@ -32,6 +32,8 @@ std::optional<MSG> Posted(bool remove) {
 std::optional<MSG> NextMessage(bool remove) {
   std::optional<MSG> msg = Posted(remove);
   if (!msg) msg = detail::TakeInput(remove);
+  // Input that made no message may have posted one (a deactivation).
+  if (!msg) msg = Posted(remove);
   if (!msg) {
     if (HWND hwnd = detail::FindWindowToPaint()) {
       msg = MSG{};

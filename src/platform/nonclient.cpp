@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/layer_state.h"
+#include "platform/menu/menu_bar.h"
 #include "platform/painting.h"
 #include "platform/raster/raster.h"
 
@@ -28,7 +29,6 @@ constexpr std::array<FrameRule, 3> kFrameRules{{
 }};
 
 const Pixel kBlack = PixelFromColor(RGB(0, 0, 0));
-const Pixel kWhite = PixelFromColor(RGB(255, 255, 255));
 const Pixel kFrameBlue = PixelFromColor(RGB(0, 0, 128));
 
 // The rings of a frame from the outside in.
@@ -67,14 +67,7 @@ void PaintNonClient(HWND hwnd) {
   RECT outer = WindowRectInSurface(hwnd);
   int ring = w->frame.left - w->wmFrame.left;
   if (ring > 0) DrawFrame(top->surface, clip, outer, ring);
-  if (w->menuBarHeight > 0) {
-    RECT client = ClientRectInSurface(hwnd);
-    RECT strip{client.left, client.top - w->menuBarHeight, client.right, client.top};
-    raster::Clip clips{&clip, 1};
-    raster::FillRect(top->surface, clips, strip, kWhite);
-    raster::FillRect(top->surface, clips, RECT{strip.left, strip.bottom - 1, strip.right, strip.bottom},
-                     kBlack);
-  }
+  PaintMenuBar(hwnd);
   AddPendingPresent(*top, clip);
 }
 

@@ -13,7 +13,7 @@
 
 namespace win {
 
-enum class ResourceKind { Icon, Cursor, Dialog };
+enum class ResourceKind { Icon, Cursor, Dialog, Menu };
 
 void RegisterResource(ResourceKind kind, std::string_view name, const void* data);
 // The form in which names are compared.

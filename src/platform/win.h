@@ -9,5 +9,6 @@
 #include "platform/win_dialogs.h"
 #include "platform/win_gdi.h"
 #include "platform/win_help.h"
+#include "platform/win_menus.h"
 #include "platform/win_types.h"
 #include "platform/win_user.h"

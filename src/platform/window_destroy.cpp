@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/layer_state.h"
+#include "platform/menu/menu_table.h"
 #include "platform/painting.h"
 #include "platform/timers.h"
 
@@ -30,6 +31,7 @@ void Free(HWND hwnd) {
     if (detail::Window* parent = detail::LookupWindow(w->parent)) std::erase(parent->children, hwnd);
   } else {
     detail::DisconnectWindowDcs(*w);
+    detail::FreeWindowMenu(*w);
     layer.backend->DestroyWindow(w->backendWindow);
     std::erase(layer.topLevels, hwnd);
   }
