@@ -16,8 +16,11 @@ constexpr LPARAM kWasDown = 1 << 30;
 
 void NoteMenuKeyDown(WPARAM key, LPARAM lParam) {
   bool menuKey = key == VK_MENU || key == VK_F10;
-  if (!menuKey) keyPressedAlone = 0;
-  else if (!(lParam & kWasDown)) keyPressedAlone = key;
+  if (!menuKey) {
+    keyPressedAlone = 0;
+  } else if (!(lParam & kWasDown)) {
+    keyPressedAlone = key;
+  }
 }
 
 LRESULT MenuKeyUp(HWND hwnd, WPARAM key, LPARAM) {

@@ -27,8 +27,8 @@ HMENU BarToTrack(HWND hwnd) {
   return menu && !menu->items.empty() ? bar : HMENU();
 }
 
-void RunAndPost(HWND hwnd, MenuTracker& tracker) {
-  std::optional<WORD> chosen = tracker.Run();
+// The chosen item's command, once the menu has closed.
+void PostCommand(HWND hwnd, std::optional<WORD> chosen) {
   if (chosen && IsWindow(hwnd)) PostMessage(hwnd, WM_COMMAND, *chosen, 0);
 }
 
@@ -48,19 +48,27 @@ void TrackMenuByKey(HWND hwnd, char mnemonic) {
     MessageBeep(0);
     return;
   }
-  MenuTracker tracker(hwnd, bar);
-  tracker.SelectTitle(title, mnemonic != 0, true);
-  RunAndPost(hwnd, tracker);
+  std::optional<WORD> chosen;
+  {
+    MenuTracker tracker(hwnd, bar);
+    tracker.SelectTitle(title, mnemonic != 0, true);
+    chosen = tracker.Run();
+  }
+  PostCommand(hwnd, chosen);
 }
 
 void TrackMenuByMouse(HWND hwnd, POINT screen) {
   HMENU bar = BarToTrack(hwnd);
   int title = bar ? TitleAtScreenPoint(hwnd, screen) : -1;
   if (title < 0) return;
-  MenuTracker tracker(hwnd, bar);
-  tracker.PressButton();
-  tracker.SelectTitle(title, true, false);
-  RunAndPost(hwnd, tracker);
+  std::optional<WORD> chosen;
+  {
+    MenuTracker tracker(hwnd, bar);
+    tracker.PressButton();
+    tracker.SelectTitle(title, true, false);
+    chosen = tracker.Run();
+  }
+  PostCommand(hwnd, chosen);
 }
 
 void CancelMenu(HWND hwnd) {
@@ -219,7 +227,7 @@ void MenuTracker::SelectTitle(int title, bool open, bool selectFirst) {
     SetHilite(Bar(), title_, false);
     title_ = title;
     SetHilite(Bar(), title_, true);
-    DrawMenuBar(owner_);
+    if (IsWindow(owner_)) DrawMenuBar(owner_);
   }
   if (open) OpenPopup(selectFirst);
 }
@@ -253,7 +261,7 @@ void MenuTracker::Escape() {
 
 void MenuTracker::OpenPopup(bool selectFirst) {
   const Menu* bar = Bar();
-  HMENU menu = bar->items[static_cast<std::size_t>(title_)].popup;
+  HMENU menu = bar ? bar->items[static_cast<std::size_t>(title_)].popup : HMENU();
   if (!LookupMenu(menu)) return;
   SendMessage(owner_, WM_INITMENUPOPUP, MenuWord(menu), MAKELONG(static_cast<WORD>(title_), 0));
   if (!StillRunning() || !LookupMenu(menu)) return;
