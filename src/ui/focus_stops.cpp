@@ -14,8 +14,7 @@ namespace {
 constexpr int ButtonStop = 5;
 constexpr int PointerInset = 4;
 
-// The scoring rows in the order of their stops: the left column, then the
-// right one.
+// The stops after the button are the scoring rows in index order.
 constexpr int FirstRowStop = ButtonStop + 1;
 
 }  // namespace

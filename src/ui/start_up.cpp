@@ -53,6 +53,7 @@ int RegisterMainClass(HINSTANCE instance) {
 }
 
 HWND CreateMainWindow(HINSTANCE instance, HINSTANCE prevInstance, int showCommand) {
+  // The icons and pointers the class and the board load by name.
   RegisterProgramResources();
   windowHandles.instance = instance;
   std::srand(GetTickCount() & 0xFFFF);
