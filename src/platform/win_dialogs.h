@@ -21,8 +21,8 @@ constexpr int IDCANCEL = 2;
 // One control of a template. Positions and sizes are in dialog units: a
 // quarter of the dialog font's average character width across, an eighth
 // of its height down, from the dialog's client origin. The control is a
-// child window of the dialog with exactly this style (WS_VISIBLE,
-// WS_TABSTOP and WS_GROUP included).
+// child window of the dialog with this style: a visible one has WS_VISIBLE,
+// a tab stop WS_TABSTOP, the first of a group WS_GROUP.
 struct DialogItem {
   const char* className = nullptr;  // "button", "static", "edit", ...
   const char* text = "";
@@ -51,7 +51,8 @@ struct DialogTemplate {
 
 // Makes the template known under its name (matched without case; a
 // number given as MAKEINTRESOURCE is found under "#<number>"). The
-// template must outlive every dialog made from it.
+// registry keeps the address: the template must live as long as it may be
+// asked for.
 void RegisterDialogTemplate(std::string_view name, const DialogTemplate& dialogTemplate);
 
 // Makes the dialog from the named template and runs it modally: the
