@@ -28,7 +28,8 @@ bool SameLetters(std::string_view a, std::string_view b) {
 // `fileName` as it stands in the file, `name` as the program passes it.
 bool NamesMatch(std::string_view fileName, std::string_view name) {
   const bool ascii = std::all_of(fileName.begin(), fileName.end(), [](char c) { return (c & 0x80) == 0; });
-  return SameLetters(ascii ? fileName : std::string_view(ToCp1252(fileName)), Trim(name));
+  if (ascii) return SameLetters(fileName, Trim(name));  // the usual case, without a copy
+  return SameLetters(ToCp1252(fileName), Trim(name));
 }
 
 // One line: its text is [begin, textEnd), its line ending [textEnd, end).
