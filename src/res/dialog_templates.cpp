@@ -1,0 +1,102 @@
+// The dialog templates, in dialog units of the 8-point "Helv" font.
+#include "res/dialog_templates.h"
+
+#include "platform/win_combo.h"
+#include "platform/win_controls.h"
+#include "platform/win_dialogs.h"
+
+using namespace win;
+
+namespace {
+
+constexpr DWORD Visible = WS_CHILD | WS_VISIBLE;
+constexpr DWORD CaptionedDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+constexpr const char* DialogFont = "Helv";
+constexpr int DialogPoints = 8;
+
+constexpr DWORD CenteredText = Visible | SS_CENTER;
+constexpr DWORD LeftText = Visible | SS_LEFT;
+constexpr DWORD RightText = Visible | SS_RIGHT;
+constexpr DWORD DefaultButton = Visible | BS_DEFPUSHBUTTON | WS_TABSTOP;
+constexpr DWORD Button = Visible | BS_PUSHBUTTON | WS_TABSTOP;
+// Without automatic scrolling an edit field takes no more than it shows.
+constexpr DWORD NameField = Visible | WS_BORDER | ES_LEFT | WS_TABSTOP;
+constexpr DWORD ColorList =
+    Visible | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL | WS_TABSTOP;
+
+// A caption-less popup: the "New Players" line is its title.
+DialogTemplate NewPlayersTemplate() {
+  return {WS_POPUP | DS_MODALFRAME, 10, 40, 212, 84, "", DialogFont, DialogPoints,
+          {
+              {"static", "New Players", -1, CenteredText, 0, 4, 212, 8},
+              {"button", "&Players", -1, Visible | BS_GROUPBOX, 8, 16, 46, 44},
+              {"button", "1", 114, Visible | BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 16, 28, 24, 12},
+              {"button", "2", 115, Visible | BS_AUTORADIOBUTTON, 16, 42, 24, 12},
+              {"button", "&Names", -1, Visible | BS_GROUPBOX | WS_GROUP, 58, 16, 144, 44},
+              {"static", "Player 1:", -1, LeftText, 66, 30, 38, 8},
+              {"static", "Player 2:", 128, LeftText, 66, 44, 38, 8},
+              {"edit", "", 105, NameField | WS_GROUP, 106, 28, 86, 12},
+              {"edit", "", 106, NameField, 106, 42, 86, 12},
+              {"button", "OK", IDOK, DefaultButton | WS_GROUP, 62, 64, 44, 14},
+              {"button", "Cancel", IDCANCEL, Button | WS_GROUP, 110, 64, 44, 14},
+          }};
+}
+
+// List 99 + r picks the colour of role r.
+DialogTemplate ColorsTemplate() {
+  return {CaptionedDialog, 10, 30, 174, 112, "Colors", DialogFont, DialogPoints,
+          {
+              {"static", "&Background:", -1, LeftText, 54, 4, 70, 8},
+              {"combobox", "", 100, ColorList, 54, 14, 64, 96},
+              {"static", "D&ice:", -1, LeftText, 6, 32, 72, 8},
+              {"combobox", "", 101, ColorList, 6, 42, 64, 96},
+              {"static", "Dice d&ots:", -1, LeftText, 102, 32, 72, 8},
+              {"combobox", "", 102, ColorList, 102, 42, 64, 96},
+              {"static", "Score &card:", -1, LeftText, 6, 60, 72, 8},
+              {"combobox", "", 103, ColorList, 6, 70, 64, 96},
+              {"static", "Score card &text:", -1, LeftText, 102, 60, 72, 8},
+              {"combobox", "", 104, ColorList, 102, 70, 64, 96},
+              {"button", "OK", IDOK, DefaultButton, 38, 92, 44, 14},
+              {"button", "Cancel", IDCANCEL, Button, 90, 92, 44, 14},
+          }};
+}
+
+// One row per rank r at y = 10 + 20 (r - 1): the rank's die icon (107 + r),
+// the score (128 + r), the name (121 + r) and the date (115 + r).
+DialogTemplate HighScoresTemplate() {
+  static constexpr const char* RankIcons[] = {"VLICON1", "VLICON2", "VLICON3", "VLICON4", "VLICON5", "VLICON6"};
+  DialogTemplate t{CaptionedDialog, 5, 30, 230, 156, "High Scores", DialogFont, DialogPoints, {}};
+  for (int rank = 1; rank <= 6; ++rank) {
+    const int y = 10 + 20 * (rank - 1);
+    t.items.push_back({"static", RankIcons[rank - 1], 107 + rank, Visible | SS_ICON, 8, y, 16, 16});
+    t.items.push_back({"static", "", 128 + rank, RightText, 24, y + 2, 22, 8});
+    t.items.push_back({"static", "", 121 + rank, LeftText, 52, y + 2, 138, 8});
+    t.items.push_back({"static", "", 115 + rank, LeftText, 194, y + 2, 40, 8});
+  }
+  t.items.push_back({"button", "OK", IDOK, DefaultButton, 94, 136, 44, 14});
+  return t;
+}
+
+// The icon control holds no icon: it only marks where the die is drawn.
+DialogTemplate AboutTemplate() {
+  return {CaptionedDialog, 15, 30, 184, 174, "About", DialogFont, DialogPoints,
+          {
+              {"static", "Vorrel", -1, CenteredText | WS_GROUP, 0, 8, 184, 8},
+              {"static", "Version 2.21", -1, CenteredText, 0, 16, 184, 8},
+              {"static", "", 107, Visible | SS_ICON, 6, 6, 0, 0},
+              {"button", "OK", IDOK, DefaultButton | WS_GROUP, 36, 154, 44, 14},
+          }};
+}
+
+}  // namespace
+
+void RegisterDialogTemplates() {
+  static const DialogTemplate newPlayers = NewPlayersTemplate();
+  static const DialogTemplate colors = ColorsTemplate();
+  static const DialogTemplate highScores = HighScoresTemplate();
+  static const DialogTemplate about = AboutTemplate();
+  RegisterDialogTemplate("VLWHO", newPlayers);
+  RegisterDialogTemplate("VLCOLOR", colors);
+  RegisterDialogTemplate("VLHISCORE", highScores);
+  RegisterDialogTemplate("VLABOUT", about);
+}

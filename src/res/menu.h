@@ -1,0 +1,4 @@
+// The main window's menu "VLMENU": Game, Options and Help.
+#pragma once
+
+void RegisterMainMenu();
