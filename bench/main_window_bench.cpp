@@ -13,7 +13,7 @@
 #include "platform/layer.h"
 #include "platform/win_user.h"
 #include "storage/settings.h"
-#include "ui/main_window_play.h"
+#include "ui/commands.h"
 #include "ui/start_up.h"
 
 namespace {

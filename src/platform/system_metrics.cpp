@@ -44,5 +44,7 @@ void MessageBeep(UINT) { detail::Layer().backend->Beep(); }
 // One address space and no data segments: a procedure is its own instance.
 FARPROC MakeProcInstance(FARPROC proc, HINSTANCE) { return proc; }
 void FreeProcInstance(FARPROC) {}
+DLGPROC MakeProcInstance(DLGPROC proc, HINSTANCE) { return proc; }
+void FreeProcInstance(DLGPROC) {}
 
 }  // namespace win

@@ -210,6 +210,8 @@ int GetSystemMetrics(int index);
 void MessageBeep(UINT type);
 FARPROC MakeProcInstance(FARPROC proc, HINSTANCE instance);
 void FreeProcInstance(FARPROC proc);
+DLGPROC MakeProcInstance(DLGPROC proc, HINSTANCE instance);
+void FreeProcInstance(DLGPROC proc);
 
 // Ends the modal loop of a dialog after the current message with `result`.
 BOOL EndDialog(HWND dialog, int result);

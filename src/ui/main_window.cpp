@@ -8,11 +8,12 @@
 #include "platform/win_help.h"
 #include "platform/win_user.h"
 #include "ui/board_fonts.h"
+#include "ui/board_input.h"
 #include "ui/board_layout.h"
 #include "ui/board_outlets.h"
 #include "ui/board_paint.h"
 #include "ui/color_scheme.h"
-#include "ui/main_window_play.h"
+#include "ui/commands.h"
 #include "ui/window_handles.h"
 
 using namespace win;

@@ -11,7 +11,7 @@
 #include "ui/color_scheme.h"
 #include "ui/focus_stops.h"
 #include "ui/main_window.h"
-#include "ui/main_window_play.h"
+#include "ui/commands.h"
 #include "ui/window_handles.h"
 
 using namespace win;

@@ -12,7 +12,7 @@
 #include "main_window_fixture.h"
 #include "platform/win_user.h"
 #include "storage/high_score_table.h"
-#include "ui/main_window_play.h"
+#include "ui/commands.h"
 #include "ui/start_up.h"
 
 using namespace win;

@@ -1,12 +1,15 @@
-#include "ui/main_window_play.h"
+#include "ui/commands.h"
 
 #include <array>
 
 #include "engine/game_flow.h"
 #include "engine/game_state.h"
+#include "dialogs/about_box.h"
+#include "dialogs/colors_dialog.h"
+#include "dialogs/high_scores_dialog.h"
 #include "engine/turn_flow.h"
+#include "platform/win_dialogs.h"
 #include "platform/win_user.h"
-#include "ui/board_layout.h"
 #include "ui/main_window.h"
 #include "ui/window_handles.h"
 
@@ -37,35 +40,24 @@ void NewPlayersCommandWithoutDialog(HWND, LPARAM) {
   StartGame();
 }
 
+// The dialogs that do their own work: their results are not looked at.
+void AboutCommand(HWND mainWindow, LPARAM) { RunModalDialog(mainWindow, "VLABOUT", VLABOUTWNDPROC); }
+void ColorsCommand(HWND mainWindow, LPARAM) { RunModalDialog(mainWindow, "VLCOLOR", VLCOLORWNDPROC); }
+void HighScoresCommand(HWND mainWindow, LPARAM) { RunModalDialog(mainWindow, "VLHISCORE", VLHISCOREWNDPROC); }
+
 struct CommandHandler {
   WPARAM command;
   void (*handle)(HWND, LPARAM);
 };
 
-constexpr std::array<CommandHandler, 3> Commands{{
+constexpr std::array<CommandHandler, 6> Commands{{
+    {200, AboutCommand},
     {ActionButtonId, ActionCommand},
+    {202, ColorsCommand},
+    {209, HighScoresCommand},
     {StartGameCommand, StartGameNow},
     {NewPlayersCommand, NewPlayersCommandWithoutDialog},
 }};
-
-bool Contains(const BoardRect& r, POINT point) {
-  const RECT rect = ToRect(r);
-  return PtInRect(&rect, point) != FALSE;
-}
-
-// The first die, then the first scoring row, that holds the point.
-void ClickDieOrRow(POINT point) {
-  for (int die = 0; die < DiceCount; ++die) {
-    if (!Contains(gameState.dice[die].rect, point)) continue;
-    if (gameState.rollCount < RollsPerTurn) ToggleDie(die);
-    return;
-  }
-  for (RowIndex row : ScoringRows) {
-    if (!Contains(gameState.rows[row].rect, point)) continue;
-    ChooseRow(row);
-    return;
-  }
-}
 
 }  // namespace
 
@@ -75,11 +67,9 @@ void DispatchCommand(HWND mainWindow, WPARAM command, LPARAM lParam) {
   }
 }
 
-void ClickBoard(HWND, POINT point) {
-  if (gameState.turnsLeft == 0) {
-    MessageBeep(0);
-    return;
-  }
-  ClickDieOrRow(point);
-  UpdateActionButton();
+std::int16_t RunModalDialog(HWND owner, const char* templateName, DLGPROC procedure) {
+  const DLGPROC instance = MakeProcInstance(procedure, windowHandles.instance);
+  const int result = DialogBox(windowHandles.instance, templateName, owner, instance);
+  FreeProcInstance(instance);
+  return static_cast<std::int16_t>(result);
 }
