@@ -1,5 +1,6 @@
 // The system's metrics at 96 dpi, the beep, and procedure instances.
 #include <array>
+#include <type_traits>
 
 #include "platform/layer_state.h"
 
@@ -42,9 +43,8 @@ int GetSystemMetrics(int index) {
 void MessageBeep(UINT) { detail::Layer().backend->Beep(); }
 
 // One address space and no data segments: a procedure is its own instance.
+static_assert(std::is_same_v<DLGPROC, FARPROC>, "dialog procedures use the same calls");
 FARPROC MakeProcInstance(FARPROC proc, HINSTANCE) { return proc; }
 void FreeProcInstance(FARPROC) {}
-DLGPROC MakeProcInstance(DLGPROC proc, HINSTANCE) { return proc; }
-void FreeProcInstance(DLGPROC) {}
 
 }  // namespace win

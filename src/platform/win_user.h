@@ -208,10 +208,10 @@ constexpr int SM_CYMENU = 15;
 constexpr int SM_MOUSEPRESENT = 19;
 int GetSystemMetrics(int index);
 void MessageBeep(UINT type);
+// A dialog procedure has the same type here (BOOL and LRESULT are both
+// 32-bit ints), so these serve DLGPROC too.
 FARPROC MakeProcInstance(FARPROC proc, HINSTANCE instance);
 void FreeProcInstance(FARPROC proc);
-DLGPROC MakeProcInstance(DLGPROC proc, HINSTANCE instance);
-void FreeProcInstance(DLGPROC proc);
 
 // Ends the modal loop of a dialog after the current message with `result`.
 BOOL EndDialog(HWND dialog, int result);
