@@ -1,29 +1,18 @@
 #include "platform/profile_encoding.h"
 
-#include <array>
 #include <cstdint>
+
+#include "platform/text/cp1252.h"
 
 namespace win::profile {
 namespace {
 
-// Code points of the bytes 0x80..0x9F. The unassigned bytes 0x81, 0x8D,
-// 0x8F, 0x90 and 0x9D stand for themselves.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-char32_t CodePointOf(unsigned char byte) {
-  if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
-  return byte;
-}
-
+// Unicode has no character for the five bytes Windows-1252 leaves
+// unassigned; they map to themselves, so every code point is found here.
 char ByteOf(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
-  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-    if (kHighControls[i] == cp) return static_cast<char>(0x80 + i);
+  for (unsigned byte = 0x80; byte < 0xA0; ++byte) {
+    if (text::CodePointFromCp1252(static_cast<unsigned char>(byte)) == cp) return static_cast<char>(byte);
   }
   return '?';
 }
@@ -78,7 +67,7 @@ Sequence DecodeSequence(std::string_view text) {
 std::string ToUtf8(std::string_view cp1252) {
   std::string out;
   out.reserve(cp1252.size());
-  for (char c : cp1252) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+  for (char c : cp1252) AppendUtf8(out, text::CodePointFromCp1252(static_cast<unsigned char>(c)));
   return out;
 }
 
