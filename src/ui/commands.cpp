@@ -2,15 +2,20 @@
 
 #include <array>
 
-#include "engine/game_flow.h"
-#include "engine/game_state.h"
 #include "dialogs/about_box.h"
 #include "dialogs/colors_dialog.h"
 #include "dialogs/high_scores_dialog.h"
+#include "dialogs/new_players_dialog.h"
+#include "engine/game_flow.h"
+#include "engine/game_state.h"
 #include "engine/turn_flow.h"
 #include "platform/win_dialogs.h"
+#include "platform/win_help.h"
+#include "platform/win_menus.h"
 #include "platform/win_user.h"
+#include "storage/settings.h"
 #include "ui/main_window.h"
+#include "ui/score_card.h"
 #include "ui/window_handles.h"
 
 using namespace win;
@@ -31,39 +36,91 @@ void ActionCommand(HWND mainWindow, LPARAM) {
   }
 }
 
+// The dialogs that do their own work: their results are not looked at.
+void ShowAbout(HWND mainWindow, LPARAM) { RunModalDialog(mainWindow, "VLABOUT", VLABOUTWNDPROC); }
+void ShowColors(HWND mainWindow, LPARAM) { RunModalDialog(mainWindow, "VLCOLOR", VLCOLORWNDPROC); }
+void ShowHighScores(HWND mainWindow, LPARAM) { RunModalDialog(mainWindow, "VLHISCORE", VLHISCOREWNDPROC); }
+
+// No question and nothing saved: the settings were stored as they changed.
+void Exit(HWND mainWindow, LPARAM) { SendMessage(mainWindow, WM_CLOSE, 0, 0); }
+
+void HelpContents(HWND mainWindow, LPARAM) { WinHelp(mainWindow, settings.helpPath, HELP_CONTENTS, 0); }
+
+// The viewer knows its own help: no file is named.
+void HelpOnHelp(HWND mainWindow, LPARAM) { WinHelp(mainWindow, nullptr, HELP_HELPONHELP, 0); }
+
+// An empty text opens the search with no keyword chosen.
+void HelpSearch(HWND mainWindow, LPARAM) {
+  const LParamPointer emptyText("");
+  WinHelp(mainWindow, settings.helpPath, HELP_PARTIALKEY, static_cast<DWORD>(emptyText.lParam()));
+}
+
 void StartGameNow(HWND, LPARAM) { StartGame(); }
 
-// There is no dialog to ask for the players in: the stored players, as the
-// settings file gave them, play the next game from fresh statistics.
-void NewPlayersCommandWithoutDialog(HWND, LPARAM) {
+// Only a confirmed dialog goes on; one that could not be made counts as
+// Cancel. With the skip flag the stored players play without being asked.
+void NewPlayers(HWND mainWindow, LPARAM skipDialog) {
+  if (skipDialog == 0) {
+    const std::int16_t result = RunModalDialog(mainWindow, "VLWHO", VLWHOWNDPROC);
+    if (result == 0 || result == DialogNotMade) return;
+  }
   ResetStatistics();
   StartGame();
 }
 
-// The dialogs that do their own work: their results are not looked at.
-void AboutCommand(HWND mainWindow, LPARAM) { RunModalDialog(mainWindow, "VLABOUT", VLABOUTWNDPROC); }
-void ColorsCommand(HWND mainWindow, LPARAM) { RunModalDialog(mainWindow, "VLCOLOR", VLCOLORWNDPROC); }
-void HighScoresCommand(HWND mainWindow, LPARAM) { RunModalDialog(mainWindow, "VLHISCORE", VLHISCOREWNDPROC); }
+// Only SUBTOTAL shows the option: the difference from par beside it.
+void ToggleSubtotalHelp(HWND mainWindow, LPARAM) {
+  const HDC dc = GetDC(mainWindow);
+  settings.options ^= SubtotalHelp;
+  DrawScoreCell(dc, RowSubtotal);
+  ReleaseDC(mainWindow, dc);
+  SaveOptions();
+}
+
+// Takes effect at the next start; nothing shows it now.
+void ToggleDefaultPlayers(HWND, LPARAM) {
+  settings.options ^= DefaultPlayers;
+  SaveOptions();
+}
+
+// The new game starts once this command has returned.
+void NewGame(HWND mainWindow, LPARAM) {
+  RestartGame();
+  PostMessage(mainWindow, WM_COMMAND, StartGameCommand, 0);
+}
 
 struct CommandHandler {
   WPARAM command;
   void (*handle)(HWND, LPARAM);
 };
 
-constexpr std::array<CommandHandler, 6> Commands{{
-    {200, AboutCommand},
+// 207, 208 and 210 have no command.
+constexpr std::array<CommandHandler, 13> Commands{{
+    {AboutCommand, ShowAbout},
     {ActionButtonId, ActionCommand},
-    {202, ColorsCommand},
-    {209, HighScoresCommand},
+    {ColorsCommand, ShowColors},
+    {ExitCommand, Exit},
+    {HelpContentsCommand, HelpContents},
+    {HelpOnHelpCommand, HelpOnHelp},
+    {HelpSearchCommand, HelpSearch},
+    {HighScoresCommand, ShowHighScores},
     {StartGameCommand, StartGameNow},
-    {NewPlayersCommand, NewPlayersCommandWithoutDialog},
+    {NewPlayersCommand, NewPlayers},
+    {SubtotalHelpCommand, ToggleSubtotalHelp},
+    {DefaultPlayersCommand, ToggleDefaultPlayers},
+    {NewGameCommand, NewGame},
 }};
+
+UINT CheckFor(std::uint16_t option) { return (settings.options & option) != 0 ? MF_CHECKED : MF_UNCHECKED; }
 
 }  // namespace
 
 void DispatchCommand(HWND mainWindow, WPARAM command, LPARAM lParam) {
   for (const CommandHandler& handler : Commands) {
-    if (handler.command == command) handler.handle(mainWindow, lParam);
+    if (handler.command == command) {
+      handler.handle(mainWindow, lParam);
+      return;
+    }
   }
 }
 
@@ -72,4 +129,10 @@ std::int16_t RunModalDialog(HWND owner, const char* templateName, DLGPROC proced
   const int result = DialogBox(windowHandles.instance, templateName, owner, instance);
   FreeProcInstance(instance);
   return static_cast<std::int16_t>(result);
+}
+
+void CheckOptionItems(HWND mainWindow) {
+  const HMENU menu = GetMenu(mainWindow);
+  CheckMenuItem(menu, DefaultPlayersCommand, MF_BYCOMMAND | CheckFor(DefaultPlayers));
+  CheckMenuItem(menu, SubtotalHelpCommand, MF_BYCOMMAND | CheckFor(SubtotalHelp));
 }

@@ -1,0 +1,98 @@
+#include "dialogs/new_players_dialog.h"
+
+#include <array>
+
+#include "engine/game_state.h"
+#include "platform/win_controls.h"
+#include "platform/win_dialogs.h"
+#include "storage/settings.h"
+
+using namespace win;
+
+namespace {
+
+constexpr int OnePlayerButton = 114;
+constexpr int TwoPlayersButton = 115;
+constexpr int FirstNameField = 105;
+constexpr int SecondNameField = 106;
+constexpr int SecondNameLabel = 128;
+constexpr WPARAM NameLimit = NameSize - 1;
+
+// The number of players the radio buttons show, from opening to OK.
+std::int16_t workingChoice;
+
+// With one player the second name is neither shown nor editable; with two
+// it starts from the stored name, whatever was typed before.
+void ShowSecondName(HWND dialog) {
+  const BOOL two = workingChoice == 2 ? TRUE : FALSE;
+  SetDlgItemText(dialog, SecondNameField, two ? gameState.names[1] : "");
+  EnableWindow(GetDlgItem(dialog, SecondNameLabel), two);
+  EnableWindow(GetDlgItem(dialog, SecondNameField), two);
+}
+
+BOOL OnInitDialog(HWND dialog) {
+  workingChoice = gameState.numPlayers == 1 ? 1 : 2;
+  CheckDlgButton(dialog, workingChoice == 1 ? OnePlayerButton : TwoPlayersButton, static_cast<UINT>(BST_CHECKED));
+  SetDlgItemText(dialog, FirstNameField, gameState.names[0]);
+  ShowSecondName(dialog);
+  SendDlgItemMessage(dialog, FirstNameField, EM_LIMITTEXT, NameLimit, 0);
+  SendDlgItemMessage(dialog, SecondNameField, EM_LIMITTEXT, NameLimit, 0);
+  SetFocus(GetDlgItem(dialog, FirstNameField));
+  SendDlgItemMessage(dialog, FirstNameField, EM_SETSEL, 0, MAKELONG(0, 32767));
+  // The focus is placed.
+  return FALSE;
+}
+
+void ChooseOne(HWND dialog) {
+  workingChoice = 1;
+  ShowSecondName(dialog);
+}
+
+void ChooseTwo(HWND dialog) {
+  workingChoice = 2;
+  ShowSecondName(dialog);
+}
+
+// With one player the second name stays as it was, and is stored again.
+void Confirm(HWND dialog) {
+  gameState.numPlayers = workingChoice;
+  GetDlgItemText(dialog, FirstNameField, gameState.names[0], NameSize);
+  if (workingChoice == 2) GetDlgItemText(dialog, SecondNameField, gameState.names[1], NameSize);
+  SavePlayers();
+  EndDialog(dialog, 1);
+}
+
+void Cancel(HWND dialog) { EndDialog(dialog, 0); }
+
+struct ControlCommand {
+  WPARAM id;
+  void (*handle)(HWND dialog);
+};
+
+// The notification code is not looked at.
+constexpr std::array<ControlCommand, 4> Commands{{
+    {OnePlayerButton, ChooseOne},
+    {TwoPlayersButton, ChooseTwo},
+    {IDOK, Confirm},
+    {IDCANCEL, Cancel},
+}};
+
+BOOL OnCommand(HWND dialog, WPARAM id) {
+  for (const ControlCommand& command : Commands) {
+    if (command.id == id) {
+      command.handle(dialog);
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+BOOL VLWHOWNDPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG: return OnInitDialog(dialog);
+    case WM_COMMAND: return OnCommand(dialog, wParam);
+    default: return FALSE;
+  }
+}
