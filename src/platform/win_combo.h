@@ -3,6 +3,11 @@
 // every item through WM_DRAWITEM and sets the item height through
 // WM_MEASUREITEM, which the combo box sends while it is being created.
 //
+// The closed field shows the selected item alone: whenever the selection
+// changes, the owner is asked to draw the new one entire in its place. In
+// the dropped list the item the keys or the pointer leave and the one they
+// reach each get ODA_SELECT (and ODA_FOCUS) draws.
+//
 // The window created is the closed field (the item height plus its frame);
 // the height asked of CreateWindow beyond the field is the room of the
 // dropped list, which shows as many whole items as fit there (at least

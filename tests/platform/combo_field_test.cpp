@@ -145,10 +145,9 @@ TEST_F(ComboTest, ArrowKeysOnTheClosedFieldMoveTheSelectionAndNotify) {
       EXPECT_THAT(draws, IsEmpty()) << step.key;
       EXPECT_THAT(commands, IsEmpty()) << step.key;
     } else {
-      // The old item is deselected, the new one drawn whole in its place.
-      EXPECT_THAT(draws, ElementsAre("field " + std::to_string(before) + " select F",
-                                     "field " + std::to_string(step.selection) + " entire SF"))
-          << step.key;
+      // The field shows the selected item alone, so the new one is drawn
+      // whole in the old one's place.
+      EXPECT_THAT(draws, ElementsAre("field " + std::to_string(step.selection) + " entire SF")) << step.key;
       EXPECT_THAT(commands, ElementsAre(kSelChange)) << step.key;
     }
     EXPECT_EQ(Pixel(combo, 40, 10), kColors[step.selection]) << step.key;

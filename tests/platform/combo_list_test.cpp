@@ -97,7 +97,7 @@ TEST_F(ComboListTest, KeysMoveTheHotItemAndEnterChoosesIt) {
   Key(VK_F4);
   Pump();
   EXPECT_EQ(Selection(), 7);
-  EXPECT_THAT(draws, ElementsAre("field 5 select F", "field 7 entire SF"));
+  EXPECT_THAT(draws, ElementsAre("field 7 entire SF"));
   EXPECT_THAT(commands, ElementsAre(kDropDown, kSelChange, kCloseUp));
   EXPECT_EQ(Pixel(combo, 40, 10), kColors[7]);
 }
@@ -151,7 +151,7 @@ TEST_F(ComboListTest, AClickOnTheFieldOpensTheListAndAClickOnAnItemChoosesIt) {
   Click(combo, 88, 10);
   EXPECT_EQ(Selection(), 7);
   EXPECT_THAT(draws, ElementsAre("list 5 focus S", "list 5 select -", "list 7 select S", "list 7 focus SF",
-                                 "field 5 select F", "field 7 entire SF"));
+                                 "field 7 entire SF"));
   EXPECT_THAT(commands, ElementsAre(kDropDown, kSelChange, kCloseUp));
 }
 

@@ -191,14 +191,9 @@ std::shared_ptr<ComboState> FindCombo(HWND combo) { return states.Find(combo); }
 
 bool ChangeSelection(HWND combo, ComboState& state, int item) {
   if (item == state.selection) return false;
-  int old = state.selection;
   state.selection = item;
   if (!IsWindowVisible(combo)) return true;
   HDC dc = GetDC(combo);
-  RECT rect = FieldItemRect(combo);
-  UINT look = FieldItemState(state);
-  // The old item leaves the field deselected; the new one is drawn whole.
-  if (IsItem(state, old)) ChangeItemLook(combo, state, dc, old, rect, look, look & ~ODS_SELECTED);
   DrawFieldItem(combo, state, dc);
   ReleaseDC(combo, dc);
   return true;
