@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <thread>
 
 namespace e2e {
@@ -28,6 +30,77 @@ bool RunsUntil(const std::function<bool()>& done) {
 
 bool RunCommand(const std::string& command) { return system(command.c_str()) == 0; }
 
+namespace {
+
+// A shell word that stands for the text as it is.
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// One value of `xdotool getwindowgeometry --shell`'s output.
+int ShellValue(const std::string& output, const std::string& name) {
+  const std::size_t at = output.find(name + "=");
+  return at == std::string::npos ? 0 : std::atoi(output.c_str() + at + name.size() + 1);
+}
+
+}  // namespace
+
+std::string CommandOutput(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return output;
+  char buffer[256];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  pclose(pipe);
+  return output;
+}
+
+// The delay lets each key reach the game as its own press and release.
+bool PressKeys(const std::string& keys) { return RunCommand("xdotool key --delay 40 " + keys); }
+
+bool TypeText(const std::string& text) { return RunCommand("xdotool type --delay 40 -- " + Quoted(text)); }
+
+bool ClickScreen(int x, int y) {
+  return RunCommand("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+}
+
+std::vector<ScreenWindow> VisibleWindows(const std::string& titlePattern) {
+  std::vector<ScreenWindow> windows;
+  std::istringstream ids(CommandOutput("xdotool search --onlyvisible --name " + Quoted(titlePattern) + " 2>/dev/null"));
+  for (std::string id; ids >> id;) {
+    const std::string geometry = CommandOutput("xdotool getwindowgeometry --shell " + id + " 2>/dev/null");
+    windows.push_back(ScreenWindow{id, ShellValue(geometry, "X"), ShellValue(geometry, "Y"),
+                                   ShellValue(geometry, "WIDTH"), ShellValue(geometry, "HEIGHT")});
+  }
+  return windows;
+}
+
+std::optional<ScreenWindow> WaitForWindow(const std::string& titlePattern) {
+  std::optional<ScreenWindow> found;
+  RunsUntil([&] {
+    const std::vector<ScreenWindow> windows = VisibleWindows(titlePattern);
+    if (!windows.empty()) found = windows.front();
+    return found.has_value();
+  });
+  return found;
+}
+
+bool WaitUntilGone(const std::string& titlePattern) {
+  return RunsUntil([&] { return VisibleWindows(titlePattern).empty(); });
+}
+
+std::vector<std::uint32_t> PixelsIn(const Screenshot& shot, const ScreenWindow& area) {
+  std::vector<std::uint32_t> pixels;
+  for (int y = std::max(0, area.top); y < std::min(shot.height, area.top + area.height); ++y) {
+    for (int x = std::max(0, area.left); x < std::min(shot.width, area.left + area.width); ++x) {
+      pixels.push_back(shot.at(x, y));
+    }
+  }
+  return pixels;
+}
+
 bool FindWindow(const Screenshot& shot, Placed& placed) {
   int left = shot.width, top = shot.height, right = 0, bottom = 0;
   for (int y = 0; y < shot.height; ++y) {
@@ -42,6 +115,18 @@ bool FindWindow(const Screenshot& shot, Placed& placed) {
   if (right - left != ContentWidth || bottom - top != ContentHeight) return false;
   placed = Placed{&shot, left, top};
   return true;
+}
+
+int InkWidth(const Placed& board, const BoardRect& area, std::uint32_t paper) {
+  int left = area.right, right = area.left;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      if (board.At(x, y) == paper) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+    }
+  }
+  return std::max(0, right - left);
 }
 
 TemporaryDirectory::TemporaryDirectory() {
@@ -117,8 +202,22 @@ bool GameOnXvfb::ShowsUntil(const std::function<bool(const Placed&)>& check) {
   std::string error;
   return RunsUntil([&] {
     if (process_->Poll() >= 0 || !win::testing::CaptureScreen(server_->display(), shot_, error)) return false;
-    return FindWindow(shot_, board_) && check(board_);
+    return (FindWindow(shot_, board_) || LocateByTitle()) && check(board_);
   });
+}
+
+bool GameOnXvfb::ScreenUntil(const std::function<bool(const Screenshot&)>& check) {
+  std::string error;
+  return RunsUntil([&] { return win::testing::CaptureScreen(server_->display(), shot_, error) && check(shot_); });
+}
+
+bool GameOnXvfb::LocateByTitle() {
+  for (const ScreenWindow& w : VisibleWindows("^Vorrel$")) {
+    if (w.width != ContentWidth || w.height != ContentHeight) continue;
+    board_ = Placed{&shot_, w.left, w.top};
+    return true;
+  }
+  return false;
 }
 
 }  // namespace e2e

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "xvfb_server.h"
 #include "xwd_reader.h"
@@ -41,6 +42,36 @@ bool RunsUntil(const std::function<bool()>& done);
 // Runs a shell command (xdotool ...); true when it exited with 0.
 bool RunCommand(const std::string& command);
 
+// The standard output of a shell command; empty when it could not run.
+std::string CommandOutput(const std::string& command);
+
+// Keys as xdotool names them ("Tab", "shift+Tab", "Return", "alt+F4"),
+// separated by blanks, pressed one after the other.
+bool PressKeys(const std::string& keys);
+// Types UTF-8 text one character at a time, as a person would.
+bool TypeText(const std::string& text);
+// A left click at a point of the screen.
+bool ClickScreen(int x, int y);
+
+// A visible top-level window on the X server: where its content lies on
+// the screen (on a bare X server there is no frame around it).
+struct ScreenWindow {
+  std::string id;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+// The visible windows whose title matches the regular expression.
+std::vector<ScreenWindow> VisibleWindows(const std::string& titlePattern);
+// Waits until a window with such a title shows.
+std::optional<ScreenWindow> WaitForWindow(const std::string& titlePattern);
+// Waits until no window with such a title shows any more.
+bool WaitUntilGone(const std::string& titlePattern);
+
+// The pixels of a screen rectangle, row by row, to compare pictures.
+std::vector<std::uint32_t> PixelsIn(const Screenshot& shot, const ScreenWindow& area);
+
 // The game's window in a screenshot: its content (menu bar and client
 // area) is the only thing not black on the bare X server.
 struct Placed {
@@ -51,6 +82,40 @@ struct Placed {
   std::uint32_t At(int x, int y) const { return shot->at(left + x, top + MenuBar + y); }
 };
 bool FindWindow(const Screenshot& shot, Placed& placed);
+
+// Places on the board, in client coordinates (right and bottom outside).
+struct BoardRect {
+  int left, top, right, bottom;
+  int CenterX() const { return (left + right) / 2; }
+  int CenterY() const { return (top + bottom) / 2; }
+};
+constexpr BoardRect DieRect(int die) { return {24 + 78 * die, 6, 96 + 78 * die, 78}; }
+// Rows 0 to 7 stand in the left column, 8 to 15 in the right one.
+constexpr BoardRect RowRect(int row) {
+  return row < 8 ? BoardRect{30, 131 + 22 * row, 216, 153 + 22 * row}
+                 : BoardRect{217, 131 + 22 * (row - 8), 403, 153 + 22 * (row - 8)};
+}
+// Where a row's score stands.
+constexpr BoardRect ScoreCell(int row) {
+  return {RowRect(row).right - 36, RowRect(row).top + 1, RowRect(row).right - 1, RowRect(row).bottom - 1};
+}
+constexpr BoardRect ActionButton{144, 90, 288, 126};
+constexpr BoardRect MessageArea{289, 85, 407, 130};
+// The status line's right half, where the averages stand.
+constexpr BoardRect StatusAverages{215, 333, 428, 348};
+// The thirteen scoring rows in the order a game here fills them.
+constexpr int ScoringRows[] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14};
+
+// How wide the ink in an area is: from its leftmost to its rightmost
+// pixel that is not `paper`; 0 when there is none. Texts are told apart
+// by their widths, which a font a pixel off hardly changes.
+int InkWidth(const Placed& board, const BoardRect& area, std::uint32_t paper = White);
+// Shown inverted: the pending row, a marked die (white turned black just
+// inside the left edge, where no text or pip lies).
+inline bool RowInverted(const Placed& board, int row) {
+  return board.At(RowRect(row).left + 2, RowRect(row).top + 3) == Black;
+}
+inline bool DieMarked(const Placed& board, int die) { return board.At(DieRect(die).left + 8, 42) == Black; }
 
 class TemporaryDirectory {
  public:
@@ -106,8 +171,20 @@ class GameOnXvfb {
   // takes it (valid after a ShowsUntil that found the window).
   int ScreenX(int clientX) const { return board_.left + clientX; }
   int ScreenY(int clientY) const { return board_.top + MenuBar + clientY; }
+  // A left click at a client point of the game's window (menu bar points
+  // have a negative y).
+  bool ClickAt(int clientX, int clientY) const { return ClickScreen(ScreenX(clientX), ScreenY(clientY)); }
+
+  // Takes a screenshot until check() holds for it, whatever windows show;
+  // false after the patience ran out.
+  bool ScreenUntil(const std::function<bool(const Screenshot&)>& check);
+  const Screenshot& screen() const { return shot_; }
 
  private:
+  // The game's window when other windows lie beside or over it, so that
+  // the non-black area is not the game's alone.
+  bool LocateByTitle();
+
   GameOnXvfb() = default;
 
   std::unique_ptr<win::testing::XvfbServer> server_;
