@@ -21,6 +21,8 @@ namespace {
 
 constexpr UINT AlternationTimer = 2;
 constexpr UINT AlternationMs = 4000;
+// The menu's "High scores...", which opens the table.
+constexpr WPARAM HighScoresCommand = 209;
 
 class BoardOutlets final : public Outlets {
  public:
@@ -66,6 +68,9 @@ class BoardOutlets final : public Outlets {
   void PlayerGameComplete(int player) override {
     const std::int16_t rank = InsertHighScore(gameState.names[player], gameState.rows[RowTotal].score[player]);
     if (rank != 0) NewHighScoreRank = rank;
+    // The table opens by itself once the operation that ended the game has
+    // returned.
+    if (gameState.turnsLeft == 0 && NewHighScoreRank != 0) PostMessage(window_, WM_COMMAND, HighScoresCommand, 0);
   }
 
  private:

@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "platform/layer.h"
 #include "platform/win_dialogs.h"
 #include "platform/win_user.h"
 
@@ -29,8 +30,9 @@ class DialogProbe {
                                 win::HINSTANCE(), nullptr);
     win::SetTimer(window_, Timer, FirstLookMs, nullptr);
   }
+  // A probe may outlive the layer it looked at.
   ~DialogProbe() {
-    win::DestroyWindow(window_);
+    if (win::LayerRunning()) win::DestroyWindow(window_);
     current_ = nullptr;
   }
   DialogProbe(const DialogProbe&) = delete;

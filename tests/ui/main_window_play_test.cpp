@@ -8,8 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include "dialog_probe.h"
 #include "engine/game_state.h"
 #include "main_window_fixture.h"
+#include "platform/keys.h"
 #include "platform/win_user.h"
 #include "storage/high_score_table.h"
 #include "ui/commands.h"
@@ -159,6 +161,14 @@ TEST_F(PlayTest, WholeGames) {
     settings = Settings{};
     NewHighScoreRank = 0;
     StartGameWith("[Players]\nNumber=" + std::to_string(players) + "\nName1=Ann\nName2=Bob\n");
+    // The High Scores dialog opens by itself at the end; the rank it shows
+    // is noted and Enter closes it.
+    std::int16_t shownRank = 0;
+    const DialogProbe closer([&](int) {
+      if (GetActiveWindow() == window) return;
+      shownRank = NewHighScoreRank;
+      headless->TypeKey(GetBackendWindow(GetActiveWindow()), VK_RETURN);
+    });
     for (int turn = 0; turn < players * TurnsPerPlayer; ++turn) ScoreFirstEmptyRow();
 
     EXPECT_EQ(gameState.turnsLeft, 0);
@@ -170,7 +180,7 @@ TEST_F(PlayTest, WholeGames) {
     // Each player's total entered the empty table; the later one blinks.
     EXPECT_FALSE(ReadHighScore(players).Empty());
     const ScoreCell* totals = gameState.rows[RowTotal].score;
-    EXPECT_EQ(NewHighScoreRank, players == 2 && totals[1] < totals[0] ? 2 : 1);
+    EXPECT_EQ(shownRank, players == 2 && totals[1] < totals[0] ? 2 : 1);
 
     if (players == 2) {
       const std::int16_t shown = gameState.curPlayer;
