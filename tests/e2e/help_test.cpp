@@ -1,0 +1,113 @@
+// The game's help as a player uses it: F1 opens the viewer on the
+// contents, a link opens its topic, Back returns, a search for "bonus"
+// opens the Bonuses topic, and the end of the game closes the viewer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "game_on_xvfb.h"
+
+namespace e2e {
+namespace {
+
+constexpr const char* StoredSettings = "[Options]\nOptions=2\n";
+constexpr const char* ViewerTitle = "^Vorrel Help$";
+constexpr std::uint32_t LinkGreen = 0x008000;
+// The viewer's buttons and its text area below them, in its client area.
+constexpr int ButtonY = 16;
+constexpr int SearchButtonX = 132;
+constexpr int BackButtonX = 218;
+constexpr int TextTop = 32;
+
+class HelpViewer {
+ public:
+  HelpViewer(GameOnXvfb& game, const ScreenWindow& window) : game_(game), window_(window) {}
+
+  // Waits until the viewer's picture has settled: the same in two
+  // screenshots in a row, and holding the test's condition.
+  std::vector<std::uint32_t> SettledPicture(const std::function<bool(const std::vector<std::uint32_t>&)>& wanted) {
+    std::vector<std::uint32_t> previous, picture;
+    game_.ScreenUntil([&](const Screenshot& shot) {
+      picture = PixelsIn(shot, window_);
+      const bool settled = picture == previous && wanted(picture);
+      previous = picture;
+      return settled;
+    });
+    return picture;
+  }
+
+  // The first link's pixel in the text area, in screen coordinates.
+  bool FirstLink(int& x, int& y) const {
+    const Screenshot& shot = game_.screen();
+    for (y = window_.top + TextTop; y < window_.top + window_.height; ++y) {
+      for (x = window_.left; x < window_.left + window_.width; ++x) {
+        if (shot.at(x, y) == LinkGreen) return true;
+      }
+    }
+    return false;
+  }
+
+  bool Click(int x, int y) const { return ClickScreen(window_.left + x, window_.top + y); }
+
+ private:
+  GameOnXvfb& game_;
+  ScreenWindow window_;
+};
+
+bool HasLinks(const std::vector<std::uint32_t>& picture) {
+  return std::find(picture.begin(), picture.end(), LinkGreen) != picture.end();
+}
+
+TEST(VorrelOnXvfb, HelpContentsLinksBackSearchAndTheEnd) {
+  std::string skipReason;
+  const auto game = GameOnXvfb::Start(StoredSettings, skipReason);
+  if (!game) GTEST_SKIP() << skipReason;
+  ASSERT_TRUE(game->ShowsUntil([](const Placed& board) { return board.At(148, 94) == ButtonFace; }))
+      << "no board on the screen";
+  const std::optional<ScreenWindow> gameWindow = WaitForWindow("^Vorrel$");
+  ASSERT_TRUE(gameWindow);
+
+  ASSERT_TRUE(PressKeys("F1"));
+  const std::optional<ScreenWindow> window = WaitForWindow(ViewerTitle);
+  ASSERT_TRUE(window) << "F1 opened no help viewer";
+  HelpViewer viewer(*game, *window);
+  const auto contents = viewer.SettledPicture(HasLinks);
+  ASSERT_TRUE(HasLinks(contents)) << "the contents show no links";
+
+  int linkX = 0, linkY = 0;
+  ASSERT_TRUE(viewer.FirstLink(linkX, linkY));
+  ASSERT_TRUE(ClickScreen(linkX, linkY));
+  const auto linked = viewer.SettledPicture([&](const auto& picture) { return picture != contents; });
+  EXPECT_NE(linked, contents) << "the link opened no topic";
+
+  ASSERT_TRUE(viewer.Click(BackButtonX, ButtonY));
+  EXPECT_EQ(viewer.SettledPicture([&](const auto& picture) { return picture == contents; }), contents)
+      << "Back did not return to the contents";
+
+  // Bonuses is the contents' fourth link: Tab goes there, Enter follows it.
+  ASSERT_TRUE(PressKeys("Tab Tab Tab Tab Return"));
+  const auto bonuses = viewer.SettledPicture([&](const auto& picture) { return picture != contents; });
+  ASSERT_NE(bonuses, contents) << "Enter on the fourth link opened no topic";
+  ASSERT_TRUE(viewer.Click(BackButtonX, ButtonY));
+  viewer.SettledPicture([&](const auto& picture) { return picture == contents; });
+
+  // The search offers "bonus" first; Enter opens its topic.
+  ASSERT_TRUE(viewer.Click(SearchButtonX, ButtonY));
+  viewer.SettledPicture([&](const auto& picture) { return !HasLinks(picture); });
+  ASSERT_TRUE(TypeText("bonus"));
+  ASSERT_TRUE(PressKeys("Return"));
+  EXPECT_EQ(viewer.SettledPicture([&](const auto& picture) { return picture == bonuses; }), bonuses)
+      << "the search for \"bonus\" did not open the Bonuses topic";
+
+  // Alt+F4 on the game's window ends the game, and its help with it.
+  ASSERT_TRUE(RunCommand("xdotool windowfocus " + gameWindow->id));
+  ASSERT_TRUE(PressKeys("alt+F4"));
+  int exitCode = -1;
+  EXPECT_TRUE(RunsUntil([&] { return (exitCode = game->process().Poll()) >= 0; })) << "Alt+F4 did not end the game";
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_TRUE(VisibleWindows(ViewerTitle).empty()) << "the help viewer outlived the game";
+}
+
+}  // namespace
+}  // namespace e2e
