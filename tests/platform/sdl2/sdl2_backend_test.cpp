@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <vector>
@@ -265,6 +267,50 @@ TEST_F(Sdl2BackendTest, KeysArriveAsVirtualKeysWithModifiersAndText) {
   EXPECT_EQ(seen, expected);
   // Control characters (Enter, Tab, Ctrl+C, Escape...) are no text.
   EXPECT_EQ(texts, (std::vector<std::string>{"a", "7"}));
+}
+
+// Without a window manager SDL gives every window it shows the focus; a
+// popup (a menu, a dropped list) must not take it from its owner, which at
+// most hears again that it has it.
+TEST_F(Sdl2BackendTest, APopupLeavesTheFocusAndTheKeysWithItsOwner) {
+  const BackendWindow owner = OpenWindow(40, 30, 64, 48);
+  backend_->WarpPointer(owner, {5, 5});
+  BackendEvent e;
+  while (backend_->WaitEvent(e, 200)) {
+  }
+  BackendWindowDesc desc;
+  desc.x = 50;
+  desc.y = 60;
+  desc.width = 30;
+  desc.height = 20;
+  desc.decorated = false;
+  desc.owner = owner;
+  desc.noActivate = true;
+  const BackendWindow popup = backend_->CreateWindow(desc);
+
+  struct Round {
+    const char* what;
+    std::function<void()> act;
+    const char* key;
+  };
+  const Round rounds[] = {
+      {"the popup shows", [&] { backend_->ShowWindow(popup, BackendShow::Normal); }, "a"},
+      {"the popup is gone", [&] { backend_->DestroyWindow(popup); }, "b"},
+  };
+  for (const Round& round : rounds) {
+    round.act();
+    Run(std::string("xdotool key ") + round.key);
+    BackendEvent key;
+    while (key.type == BackendEventType::None && backend_->WaitEvent(e, kPatienceMs)) {
+      EXPECT_NE(e.type, BackendEventType::FocusLost) << round.what;
+      if (e.type == BackendEventType::FocusGained) {
+        EXPECT_EQ(e.window, owner) << round.what;
+      }
+      if (e.type == BackendEventType::KeyDown) key = e;
+    }
+    EXPECT_EQ(key.key, std::toupper(round.key[0])) << round.what;
+    EXPECT_EQ(key.window, owner) << round.what;
+  }
 }
 
 TEST_F(Sdl2BackendTest, EventsOfADestroyedWindowAreDropped) {

@@ -142,11 +142,17 @@ void Sdl2Backend::ShowWindow(BackendWindow w, BackendShow show) {
     case BackendShow::Hidden:
       SDL_HideWindow(window);
       break;
-    case BackendShow::Normal:
+    case BackendShow::Normal: {
+      SDL_Window* focused = SDL_GetKeyboardFocus();
       if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window);
       SDL_ShowWindow(window);
       Activate(window);
+      // Without a window manager SDL gives the focus to every window it
+      // shows, a popup too: the window that had it takes it straight back
+      // (the events of that round trip are dropped, see sdl2_events.cpp).
+      if (!TakesFocus(window) && focused != nullptr && focused != window) SDL_SetWindowInputFocus(focused);
       break;
+    }
     case BackendShow::Minimized:
       SDL_MinimizeWindow(window);
       break;
