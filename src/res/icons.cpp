@@ -1,5 +1,7 @@
 // The six icons: a white die with cut corners and a black outline, 20 x 20
-// in the 32 x 32 cell, one pixel left of centre, with black 4 x 4 pips.
+// in the 32 x 32 cell, two pixels left of centre, with black 4 x 4 pips.
+// The die ends before column 24: the High Scores dialog's score texts begin
+// there beside their rank icons, and would cut the die's edge.
 // Two and six are not drawn as on the board: a two runs from top right to
 // bottom left, and a six shows two rows of three.
 #include "res/icons.h"
@@ -15,7 +17,7 @@ namespace {
 using win::Image;
 
 constexpr int CellSize = 32;
-constexpr int DieLeft = 5;
+constexpr int DieLeft = 4;
 constexpr int DieTop = 6;
 constexpr int PipSize = 4;
 // Where each of the three pip columns (and rows) begins inside the die.

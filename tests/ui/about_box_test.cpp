@@ -25,7 +25,8 @@ constexpr int NoFace = -1;
 
 // Where the icons' pips may stand: the centres of a 3 x 3 grid inside the
 // 32 x 32 icon.
-constexpr std::array<int, 3> PipCentres = {10, 15, 20};
+constexpr std::array<int, 3> PipColumns = {9, 14, 19};
+constexpr std::array<int, 3> PipRows = {11, 16, 21};
 
 class AboutBoxTest : public MainWindowTest {
  protected:
@@ -49,10 +50,10 @@ class AboutBoxTest : public MainWindowTest {
     const auto pixel = [&](int x, int y) {
       return headless->PixelAt(shown, place.left - content.x + x, place.top - content.y + y);
     };
-    if (pixel(5, 16) != Black) return NoFace;  // the die's outline
+    if (pixel(4, 16) != Black) return NoFace;  // the die's outline
     int pips = 0;
-    for (int y : PipCentres) {
-      for (int x : PipCentres) pips += pixel(x, y) == Black;
+    for (int y : PipRows) {
+      for (int x : PipColumns) pips += pixel(x, y) == Black;
     }
     return pips - 1;
   }

@@ -82,14 +82,17 @@ class HighScoresDialogTest : public MainWindowTest {
     return headless->PixelAt(GetBackendWindow(dialog), r.left - content.x + x, r.top - content.y + y);
   }
 
-  // Each rank icon's state: '1' shown, '0' hidden; only a shown icon may
-  // show its die's black outline, and a hidden one leaves the dialog's
-  // white behind.
+  // Each rank icon's state: '1' shown, '0' hidden. A shown icon shows its
+  // die's outline whole, also on the right beside the score text; a hidden
+  // one leaves the dialog's white behind.
   std::string Icons(HWND dialog) const {
     std::string shown;
     for (int rank = 1; rank <= HighScoreRanks; ++rank) {
-      const bool visible = IsWindowVisible(GetDlgItem(dialog, RankIconBase + rank));
-      EXPECT_EQ(PixelOf(dialog, RankIconBase + rank, 5, 16), visible ? Black : White) << "rank " << rank;
+      const int icon = RankIconBase + rank;
+      const bool visible = IsWindowVisible(GetDlgItem(dialog, icon));
+      const COLORREF outline = visible ? Black : White;
+      EXPECT_EQ(PixelOf(dialog, icon, 4, 16), outline) << "left edge, rank " << rank;
+      EXPECT_EQ(PixelOf(dialog, icon, 23, 12), outline) << "right edge, rank " << rank;
       shown += visible ? '1' : '0';
     }
     return shown;

@@ -29,9 +29,9 @@ const Image& Find(ResourceKind kind, const std::string& name) {
   return image ? *image : none;
 }
 
-// The die spans columns 5 to 24 and rows 6 to 25 of the icon; its pips
+// The die spans columns 4 to 23 and rows 6 to 25 of the icon; its pips
 // stand on a grid whose cells begin 3, 8 and 13 pixels into the die.
-constexpr int DieLeft = 5;
+constexpr int DieLeft = 4;
 constexpr int DieTop = 6;
 constexpr int DieSize = 20;
 constexpr int PipStarts[3] = {3, 8, 13};
