@@ -303,7 +303,7 @@ TEST_F(CommandsTest, CheckMarksShowTheStoredOptionsRightAfterStartUp) {
   const BackendWindow shown = Shown(window);
   bool defaultPlayers = false;
   bool subtotalHelp = false;
-  ScriptSteps script({
+  const DialogProbe steps = ScriptSteps({
       [&] {
         headless->PressKey(shown, VK_MENU);
         headless->TypeKey(shown, 'O');
@@ -322,7 +322,6 @@ TEST_F(CommandsTest, CheckMarksShowTheStoredOptionsRightAfterStartUp) {
     TranslateMessage(&message);
     DispatchMessage(&message);
   }
-  EXPECT_TRUE(script.Done());
   EXPECT_TRUE(defaultPlayers);
   EXPECT_TRUE(subtotalHelp);
 }

@@ -3,12 +3,18 @@
 // are aborted, the settings file's colours, and closing the window.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "engine/game_state.h"
 #include "main_window_fixture.h"
+#include "platform/keys.h"
 #include "platform/resources.h"
 #include "platform/win_gdi.h"
 #include "platform/win_user.h"
 #include "ui/dice_drawing.h"
+#include "script_steps.h"
 #include "ui/start_up.h"
 
 using namespace win;
@@ -25,21 +31,30 @@ POINT CenterOf(const Die& die) { return {(die.rect.left + die.rect.right) / 2, (
 
 class StartTest : public MainWindowTest {
  protected:
-  // Runs the program with SW_SHOWNORMAL; `whileRunning` looks at it once
-  // the message loop waits, then the window is closed as the window
-  // manager closes it. Returns the exit code.
+  static HWND MainWindow() { return GetParent(windowHandles.actionButton); }
+  // The New Players dialog is up: it holds the activation, with its first
+  // name field.
+  static bool Asking() { return GetActiveWindow() != MainWindow() && GetDlgItem(GetActiveWindow(), 105); }
+
+  // Runs the program; a normal start's New Players dialog is confirmed
+  // with Enter. `whileRunning` looks at the program once its loop runs,
+  // then the window is closed as the window manager closes it. Returns the
+  // exit code.
   int RunProgram(const std::function<void(HWND)>& whileRunning, int showCommand = SW_SHOWNORMAL) {
-    bool looked = false;
-    headless->SetIdleHandler([&] {
-      const HWND window = GetParent(windowHandles.actionButton);
-      if (!looked) {
-        looked = true;
-        whileRunning(window);
-      }
-      headless->RequestClose(Shown(window));
+    const DialogProbe steps = ScriptSteps({
+        [&] {
+          asked = Asking();
+          if (asked) TypeKey(*headless, VK_RETURN);
+        },
+        [&] {
+          whileRunning(MainWindow());
+          headless->RequestClose(Shown(MainWindow()));
+        },
     });
     return WinMain(Instance, HINSTANCE(), "", showCommand);
   }
+
+  bool asked = false;  // RunProgram found the New Players dialog
 };
 
 TEST_F(StartTest, FirstRollOnAWindowOfTheDesignedSize) {
@@ -81,21 +96,22 @@ TEST_F(StartTest, FirstRollOnAWindowOfTheDesignedSize) {
   EXPECT_FALSE(IsWindow(windowHandles.actionButton)) << "closing destroys the window";
 }
 
-// The show command decides how the window first appears and whether the
-// first paint is the version text alone; every start plays the stored
-// players.
+// The show command decides how the window first appears, whether the
+// first paint is the version text alone, and whether the players are asked
+// for; every start plays the stored players unless they are changed.
 TEST_F(StartTest, ShowCommands) {
   struct Case {
     int showCommand;
     bool defaultPlayers;
     BackendShow shown;
     int noGameYet;
+    bool asks;
   };
   const Case cases[] = {
-      {SW_SHOWNORMAL, false, BackendShow::Normal, 1},
-      {SW_SHOWNORMAL, true, BackendShow::Normal, 1},
-      {SW_SHOWMAXIMIZED, false, BackendShow::Normal, 1},
-      {SW_SHOWMINNOACTIVE, false, BackendShow::Minimized, 0},
+      {SW_SHOWNORMAL, false, BackendShow::Normal, 1, true},
+      {SW_SHOWNORMAL, true, BackendShow::Normal, 1, false},
+      {SW_SHOWMAXIMIZED, false, BackendShow::Normal, 1, false},
+      {SW_SHOWMINNOACTIVE, false, BackendShow::Minimized, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "show command " << c.showCommand << ", default players " << c.defaultPlayers);
@@ -122,15 +138,46 @@ TEST_F(StartTest, ShowCommands) {
 
     StartLayer();
     bool played = false;
-    headless->SetIdleHandler([&] {
-      played = gameState.rollCount == 1 && gameState.numPlayers == 2 && IsWindowVisible(windowHandles.actionButton) &&
-               std::string(gameState.names[1]) == "Bob";
-      headless->RequestClose(Shown(GetParent(windowHandles.actionButton)));
-    });
-    EXPECT_EQ(WinMain(Instance, HINSTANCE(), "", c.showCommand), 0);
+    EXPECT_EQ(RunProgram([&](HWND) {
+                played = gameState.rollCount == 1 && gameState.numPlayers == 2 &&
+                         IsWindowVisible(windowHandles.actionButton) && std::string(gameState.names[1]) == "Bob";
+              }, c.showCommand),
+              0);
+    EXPECT_EQ(asked, c.asks);
     EXPECT_TRUE(played) << "the stored players play the first game";
     ShutdownLayer();
   }
+}
+
+// Cancel in the first New Players dialog ends the program before its loop
+// runs, with nothing started and nothing written.
+TEST_F(StartTest, CancelInTheFirstDialogEndsTheProgram) {
+  WriteSettings("[Players]\nNumber=1\nName1=Ann\n");
+  StartLayer();
+  bool versionOnly = false;
+  bool loopRan = false;
+  const DialogProbe steps = ScriptSteps({
+      [&] {
+        asked = Asking();
+        versionOnly = gameState.noGameYet == 1 && !IsWindowVisible(windowHandles.actionButton) &&
+                      !IsWindowEnabled(MainWindow());
+        TypeText(*headless, "Zed");
+        TypeKey(*headless, VK_ESCAPE);
+      },
+      [&] {
+        loopRan = true;
+        headless->RequestClose(Shown(MainWindow()));
+      },
+  });
+  EXPECT_EQ(WinMain(Instance, HINSTANCE(), "", SW_SHOWNORMAL), 0);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(versionOnly) << "the dialog stands over the version text";
+  EXPECT_FALSE(loopRan);
+  EXPECT_FALSE(IsWindow(windowHandles.actionButton)) << "the window is gone";
+  EXPECT_EQ(gameState.turnsLeft, 0) << "no game started";
+  EXPECT_STREQ(gameState.names[0], "Ann");
+  std::ifstream stored(SettingsFile());
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stored), {}), "[Players]\nNumber=1\nName1=Ann\n");
 }
 
 TEST_F(StartTest, AbortedStartsReleaseWhatTheyMade) {

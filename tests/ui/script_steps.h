@@ -1,11 +1,9 @@
 // Steps that run while the program's own loops run (the message loop, a
-// dialog's modal loop): one on each tick of a hidden window's timer. Input
-// comes before timers, so a step sees everything the step before injected
-// handled. A step can end the loop it runs in; the next one then runs in
-// the loop that follows.
+// dialog's modal loop, the menu's): step n at the n-th look of a dialog
+// probe. Input comes before timers, so a step sees everything the step
+// before injected handled. A step can end the loop it runs in; the next
+// one then runs in the loop that follows.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstddef>
@@ -14,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialog_probe.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/keys.h"
 #include "platform/layer.h"
@@ -21,51 +20,12 @@
 
 namespace main_window_test {
 
-class ScriptSteps {
- public:
-  using Step = std::function<void()>;
-
-  // The layer must be running; the steps start on the first tick.
-  explicit ScriptSteps(std::vector<Step> steps) : steps_(std::move(steps)) {
-    win::WNDCLASS windowClass;
-    windowClass.lpfnWndProc = Procedure;
-    windowClass.lpszClassName = ClassName;
-    win::RegisterClass(&windowClass);  // fails harmlessly once registered
-    running = this;
-    window_ = win::CreateWindow(ClassName, "", win::WS_POPUP, 0, 0, 1, 1, win::HWND(), win::HMENU(),
-                                win::HINSTANCE(), nullptr);
-    win::SetTimer(window_, TimerId, TickMs, nullptr);
-  }
-  ~ScriptSteps() {
-    if (win::IsWindow(window_)) win::DestroyWindow(window_);
-    running = nullptr;
-  }
-  ScriptSteps(const ScriptSteps&) = delete;
-  ScriptSteps& operator=(const ScriptSteps&) = delete;
-
-  bool Done() const { return next_ == steps_.size(); }
-
- private:
-  static constexpr const char* ClassName = "ScriptSteps";
-  static constexpr win::UINT TimerId = 1;
-  static constexpr win::UINT TickMs = 10;
-
-  static win::LRESULT Procedure(win::HWND hwnd, win::UINT message, win::WPARAM wParam, win::LPARAM lParam) {
-    if (message != win::WM_TIMER || !running) return win::DefWindowProc(hwnd, message, wParam, lParam);
-    ScriptSteps& script = *running;
-    if (script.Done()) {
-      win::KillTimer(hwnd, TimerId);
-      return 0;
-    }
-    script.steps_[script.next_++]();
-    return 0;
-  }
-
-  static inline ScriptSteps* running = nullptr;
-  std::vector<Step> steps_;
-  std::size_t next_ = 0;
-  win::HWND window_;
-};
+// Looks after the last step do nothing.
+inline DialogProbe ScriptSteps(std::vector<std::function<void()>> steps) {
+  return DialogProbe([steps = std::move(steps)](int look) {
+    if (static_cast<std::size_t>(look) < steps.size()) steps[static_cast<std::size_t>(look)]();
+  });
+}
 
 // Keys for the active window (a dialog while it runs): a key, with a held
 // modifier if one is given, and text typed key by key.
