@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <string>
+#include <string_view>
 
 #include "engine/game_state.h"
 #include "platform/win_dialogs.h"
@@ -48,11 +49,9 @@ bool GameJustCompleted() {
 
 BOOL OnInitDialog(HWND dialog) {
   for (int rank = 1; rank <= HighScoreRanks; ++rank) ShowRank(dialog, rank);
-  blink = Blink{};
-  if (NewHighScoreRank != 0 && GameJustCompleted()) {
-    SetTimer(dialog, BlinkTimer, BlinkMs, nullptr);
-    blink = Blink{true, true};
-  }
+  const bool blinks = NewHighScoreRank != 0 && GameJustCompleted();
+  if (blinks) SetTimer(dialog, BlinkTimer, BlinkMs, nullptr);
+  blink = Blink{blinks, blinks};
   return TRUE;
 }
 

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -132,10 +131,9 @@ TEST_F(HighScoresDialogTest, ShowsTheTableAsStored) {
       EXPECT_EQ(Icons(dialog), "111111") << "every rank has its icon";
       for (int rank = 1; rank <= HighScoreRanks; ++rank) {
         const bool shown = rank <= c.entries && rank != c.damagedRank;
-        char score[8];
-        std::snprintf(score, sizeof score, "%4d", Scores[rank - 1]);
-        const std::string expected = std::string(Names[rank - 1]) + std::string(20 - std::strlen(Names[rank - 1]), ' ') +
-                                     "|" + score + "|03/07/05";
+        // The name keeps its trailing spaces, the score its leading ones.
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%-20s|%4d|03/07/05", Names[rank - 1], Scores[rank - 1]);
         EXPECT_EQ(RowText(dialog, rank), shown ? expected : "||") << "rank " << rank;
       }
       Key(dialog, VK_RETURN);
