@@ -101,7 +101,8 @@ constexpr BoardRect ScoreCell(int row) {
 }
 constexpr BoardRect ActionButton{144, 90, 288, 126};
 constexpr BoardRect MessageArea{289, 85, 407, 130};
-// The status line's right half, where the averages stand.
+// The status line's halves: the shown player's name, the averages.
+constexpr BoardRect StatusName{2, 333, 215, 348};
 constexpr BoardRect StatusAverages{215, 333, 428, 348};
 // The thirteen scoring rows in the order a game here fills them.
 constexpr int ScoringRows[] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14};
@@ -164,6 +165,10 @@ class GameOnXvfb {
   // Takes a screenshot until the game's window shows in it and check()
   // holds for it; false after the patience ran out.
   bool ShowsUntil(const std::function<bool(const Placed&)>& check);
+  // Waits until a game's board shows: the action button beside the dice.
+  bool ShowsBoard() {
+    return ShowsUntil([](const Placed& board) { return board.At(148, 94) == ButtonFace; });
+  }
   // The last screenshot in which the window was found.
   const Placed& board() const { return board_; }
 
@@ -174,6 +179,7 @@ class GameOnXvfb {
   // A left click at a client point of the game's window (menu bar points
   // have a negative y).
   bool ClickAt(int clientX, int clientY) const { return ClickScreen(ScreenX(clientX), ScreenY(clientY)); }
+  bool ClickOn(const BoardRect& r) const { return ClickAt(r.CenterX(), r.CenterY()); }
 
   // Takes a screenshot until check() holds for it, whatever windows show;
   // false after the patience ran out.

@@ -63,8 +63,7 @@ TEST(VorrelOnXvfb, HelpContentsLinksBackSearchAndTheEnd) {
   std::string skipReason;
   const auto game = GameOnXvfb::Start(StoredSettings, skipReason);
   if (!game) GTEST_SKIP() << skipReason;
-  ASSERT_TRUE(game->ShowsUntil([](const Placed& board) { return board.At(148, 94) == ButtonFace; }))
-      << "no board on the screen";
+  ASSERT_TRUE(game->ShowsBoard()) << "no board on the screen";
   const std::optional<ScreenWindow> gameWindow = WaitForWindow("^Vorrel$");
   ASSERT_TRUE(gameWindow);
 
