@@ -59,13 +59,18 @@ struct MessageHandler {
 };
 
 // WM_CLOSE is left to DefWindowProc, which destroys the window at once.
-constexpr std::array<MessageHandler, 6> Handlers{{
+constexpr std::array<MessageHandler, 11> Handlers{{
     {WM_CREATE, OnCreate},
     {WM_DESTROY, OnDestroy},
     {WM_PAINT, OnPaint},
     {WM_TIMER, OnTimer},
     {WM_COMMAND, OnCommand},
     {WM_LBUTTONDOWN, OnLButtonDown},
+    {WM_MOUSEMOVE, ShapePointer},
+    {WM_KEYDOWN, PressBoardKey},
+    {WM_KEYUP, ReleaseBoardKey},
+    {WM_SETFOCUS, ShowPointer},
+    {WM_KILLFOCUS, HidePointer},
 }};
 
 }  // namespace

@@ -1,0 +1,81 @@
+// The board played from the keyboard: Tab and the arrows move the pointer
+// between the focus stops, Space clicks where it stands, Enter presses the
+// action button, Escape makes the window an icon, F1 and F2 are the
+// menu's help contents and new game. Shift, Ctrl and Alt are not looked
+// at: Shift+Tab acts as Tab.
+#include <array>
+
+#include "platform/keys.h"
+#include "platform/win_controls.h"
+#include "platform/win_user.h"
+#include "ui/board_input.h"
+#include "ui/commands.h"
+#include "ui/focus_stops.h"
+#include "ui/main_window.h"
+#include "ui/window_handles.h"
+
+using namespace win;
+
+namespace {
+
+void MoveFocus(HWND mainWindow, int key) { MoveFocusWithKey(mainWindow, key); }
+
+// Sent, not posted: the click with all its effects, the beep of a game
+// that is over included, happens inside the key's handling.
+void ClickAtPointer(HWND mainWindow, int) {
+  POINT point;
+  GetCursorPos(&point);
+  ScreenToClient(mainWindow, &point);
+  SendMessage(mainWindow, WM_LBUTTONDOWN, 0, MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+}
+
+// Held down, the button stays drawn pushed; its command runs on release.
+void PushActionButton(HWND, int) {
+  if (IsWindowEnabled(windowHandles.actionButton)) SendMessage(windowHandles.actionButton, BM_SETSTATE, 1, 0);
+}
+
+void ReleaseActionButton(HWND mainWindow, int) {
+  if (!IsWindowEnabled(windowHandles.actionButton)) return;
+  SendMessage(windowHandles.actionButton, BM_SETSTATE, 0, 0);
+  SendMessage(mainWindow, WM_COMMAND, ActionButtonId, 0);
+}
+
+void Minimize(HWND mainWindow, int) { ShowWindow(mainWindow, SW_MINIMIZE); }
+
+void PostHelpContents(HWND mainWindow, int) { PostMessage(mainWindow, WM_COMMAND, HelpContentsCommand, 0); }
+void PostNewGame(HWND mainWindow, int) { PostMessage(mainWindow, WM_COMMAND, NewGameCommand, 0); }
+
+struct KeyAction {
+  int key;
+  void (*act)(HWND mainWindow, int key);
+};
+
+constexpr std::array<KeyAction, 10> KeyDownActions{{
+    {VK_TAB, MoveFocus},
+    {VK_LEFT, MoveFocus},
+    {VK_UP, MoveFocus},
+    {VK_RIGHT, MoveFocus},
+    {VK_DOWN, MoveFocus},
+    {VK_RETURN, PushActionButton},
+    {VK_ESCAPE, Minimize},
+    {VK_SPACE, ClickAtPointer},
+    {VK_F1, PostHelpContents},
+    {VK_F2, PostNewGame},
+}};
+
+constexpr std::array<KeyAction, 1> KeyUpActions{{
+    {VK_RETURN, ReleaseActionButton},
+}};
+
+template <std::size_t N>
+void Act(const std::array<KeyAction, N>& actions, HWND mainWindow, WPARAM key) {
+  for (const KeyAction& action : actions) {
+    if (action.key == static_cast<int>(key)) action.act(mainWindow, action.key);
+  }
+}
+
+}  // namespace
+
+void PressBoardKey(HWND mainWindow, WPARAM key, LPARAM) { Act(KeyDownActions, mainWindow, key); }
+
+void ReleaseBoardKey(HWND mainWindow, WPARAM key, LPARAM) { Act(KeyUpActions, mainWindow, key); }
