@@ -33,14 +33,9 @@ class CommandsTest : public MainWindowTest {
     MainWindowTest::TearDown();
   }
 
-  // The program as the entry point starts it with the stored players.
   void StartWith(const std::string& storedSettings) {
-    if (!storedSettings.empty()) WriteSettings(storedSettings);
-    StartLayer();
-    window = CreateMainWindow(Instance, HINSTANCE(), SW_SHOWNORMAL);
+    window = StartProgram(storedSettings);
     ASSERT_TRUE(window);
-    SendMessage(window, WM_COMMAND, NewPlayersCommand, 1);
-    Pump();
   }
 
   void Command(WPARAM command, LPARAM lParam = 0) { SendMessage(window, WM_COMMAND, command, lParam); }

@@ -23,7 +23,9 @@
 #include "storage/settings.h"
 #include "ui/board_layout.h"
 #include "ui/color_scheme.h"
+#include "ui/commands.h"
 #include "ui/focus_stops.h"
+#include "ui/start_up.h"
 #include "ui/window_handles.h"
 
 namespace main_window_test {
@@ -73,6 +75,17 @@ class MainWindowTest : public testing::Test {
     auto backend = std::make_unique<win::HeadlessBackend>(options);
     headless = backend.get();
     win::InitLayer(std::move(backend));
+  }
+
+  // The program as the entry point starts it when the players are not
+  // asked for: the stored players' first game. Null when it cannot start.
+  win::HWND StartProgram(const std::string& storedSettings) {
+    WriteSettings(storedSettings);
+    StartLayer();
+    const win::HWND window = CreateMainWindow(Instance, win::HINSTANCE(), win::SW_SHOWNORMAL);
+    if (window) win::SendMessage(window, win::WM_COMMAND, NewPlayersCommand, 1);
+    Pump();
+    return window;
   }
 
   win::BackendWindow Shown(win::HWND window) const { return win::GetBackendWindow(window); }

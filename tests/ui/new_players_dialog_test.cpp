@@ -39,12 +39,8 @@ constexpr const char* AnnAndBob = "[Players]\nNumber=2\nName1=Ann\nName2=Bob\n";
 class NewPlayersTest : public MainWindowTest {
  protected:
   void StartWith(const std::string& storedSettings) {
-    WriteSettings(storedSettings);
-    StartLayer();
-    window = CreateMainWindow(Instance, HINSTANCE(), SW_SHOWNORMAL);
+    window = StartProgram(storedSettings);
     ASSERT_TRUE(window);
-    SendMessage(window, WM_COMMAND, NewPlayersCommand, 1);
-    Pump();
   }
 
   // "New players..." from the menu, with the steps running while the
