@@ -51,6 +51,8 @@ void OnTimer(HWND, WPARAM, LPARAM) { AlternateCard(); }
 
 void OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) { DispatchCommand(hwnd, wParam, lParam); }
 
+void OnInitMenuPopup(HWND hwnd, WPARAM, LPARAM) { CheckOptionItems(hwnd); }
+
 void OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) { ClickBoard(hwnd, MAKEPOINT(lParam)); }
 
 struct MessageHandler {
@@ -59,12 +61,13 @@ struct MessageHandler {
 };
 
 // WM_CLOSE is left to DefWindowProc, which destroys the window at once.
-constexpr std::array<MessageHandler, 11> Handlers{{
+constexpr std::array<MessageHandler, 12> Handlers{{
     {WM_CREATE, OnCreate},
     {WM_DESTROY, OnDestroy},
     {WM_PAINT, OnPaint},
     {WM_TIMER, OnTimer},
     {WM_COMMAND, OnCommand},
+    {WM_INITMENUPOPUP, OnInitMenuPopup},
     {WM_LBUTTONDOWN, OnLButtonDown},
     {WM_MOUSEMOVE, ShapePointer},
     {WM_KEYDOWN, PressBoardKey},
