@@ -116,6 +116,10 @@ void SetCursorPos(int x, int y) {
   POINT at = layer.backend->WindowPosition(w->backendWindow);
   POINT content{x - at.x, y - at.y};
   layer.backend->WarpPointer(w->backendWindow, content);
+  // A backend that never echoes its warps must not make the list grow.
+  constexpr std::size_t kWarpsAwaited = 8;
+  if (layer.input.warpTargets.size() == kWarpsAwaited) layer.input.warpTargets.pop_front();
+  layer.input.warpTargets.push_back(screen);
   // The window under the pointer hears of the move as of real motion.
   BackendEvent move;
   move.type = BackendEventType::MouseMove;

@@ -34,6 +34,9 @@ struct InputState {
   std::deque<PendingInput> events;
   std::optional<MSG> peeked;  // an input message that PeekMessage left
   POINT cursorPos;            // screen coordinates, the logical pointer
+  // Where SetCursorPos warped the pointer since the last real motion; the
+  // echo of a warp can come back after later warps.
+  std::deque<POINT> warpTargets;
   WPARAM buttons = 0;         // MK_ flags of the mouse buttons held
   bool shift = false;
   bool ctrl = false;

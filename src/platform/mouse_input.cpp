@@ -1,5 +1,6 @@
 // Mouse events become messages for the window under the pointer (or the
 // one that captured the mouse), in its client coordinates.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -93,6 +94,18 @@ bool IsDoubleClick(InputState& in, HWND target, UINT message, DWORD time, POINT 
   return twice;
 }
 
+// Motion to where the pointer was warped, perhaps before later warps:
+// taking the logical pointer back there would undo those.
+bool IsWarpEcho(InputState& in, POINT screen) {
+  auto target = std::find(in.warpTargets.begin(), in.warpTargets.end(), screen);
+  if (target == in.warpTargets.end()) {
+    in.warpTargets.clear();
+    return false;
+  }
+  in.warpTargets.erase(in.warpTargets.begin(), target + 1);
+  return true;
+}
+
 }  // namespace
 
 std::optional<MSG> MouseMessage(const PendingInput& input) {
@@ -105,7 +118,7 @@ std::optional<MSG> MouseMessage(const PendingInput& input) {
   POINT screen{content.x + event.pos.x, content.y + event.pos.y};
   bool move = event.type == BackendEventType::MouseMove;
   // A warp's echo, or motion that moved nothing.
-  if (move && !input.synthetic && screen == in.cursorPos) return std::nullopt;
+  if (move && !input.synthetic && (IsWarpEcho(in, screen) || screen == in.cursorPos)) return std::nullopt;
   in.cursorPos = screen;
   in.shift = event.shift;
   in.ctrl = event.ctrl;

@@ -186,6 +186,22 @@ TEST_F(MessageInputTest, SetCursorPosMovesTheLogicalPointerUntilRealMotion) {
   EXPECT_EQ(at, (POINT{150, 100}));
 }
 
+// Keys that warp the pointer quickly, one after the other, are answered by
+// echoes that come back late; none takes the pointer back.
+TEST_F(MessageInputTest, LateEchoesOfWarpsMoveNothing) {
+  const POINT warps[] = {{100, 100}, {120, 100}, {140, 100}};
+  for (POINT client : warps) {
+    ClientToScreen(main, &client);
+    SetCursorPos(client.x, client.y);
+  }
+  Pump();
+  LogMouse();
+  for (const auto& [w, content] : headless->Warps()) headless->MoveMouse(w, content);
+  headless->MoveMouse(window, POINT{100, 100});
+  Pump();
+  EXPECT_THAT(messageLog, ElementsAre("main WM_MOUSEMOVE 100,100")) << "real motion after the echoes";
+}
+
 TEST_F(MessageInputTest, APointerShapeFromTheProgramStaysWithoutAClassCursor) {
   static const Image hand = ImageFromRows({"#o#", "o#o"}, POINT{1, 1});
   RegisterCursor("TESTHAND", hand);
