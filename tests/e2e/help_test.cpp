@@ -1,6 +1,7 @@
 // The game's help as a player uses it: F1 opens the viewer on the
-// contents, a link opens its topic, Back returns, a search for "bonus"
-// opens the Bonuses topic, and the end of the game closes the viewer.
+// contents, a link opens its topic, Back returns, a search from the Help
+// menu for "bonus" opens the Bonuses topic, and the end of the game
+// closes the viewer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +17,6 @@ constexpr const char* ViewerTitle = "^Vorrel Help$";
 constexpr std::uint32_t LinkGreen = 0x008000;
 // The viewer's buttons and its text area below them, in its client area.
 constexpr int ButtonY = 16;
-constexpr int SearchButtonX = 132;
 constexpr int BackButtonX = 218;
 constexpr int TextTop = 32;
 
@@ -89,11 +89,14 @@ TEST(VorrelOnXvfb, HelpContentsLinksBackSearchAndTheEnd) {
   const auto bonuses = viewer.SettledPicture([&](const auto& picture) { return picture != contents; });
   ASSERT_NE(bonuses, contents) << "Enter on the fourth link opened no topic";
   ASSERT_TRUE(viewer.Click(BackButtonX, ButtonY));
-  viewer.SettledPicture([&](const auto& picture) { return picture == contents; });
+  ASSERT_EQ(viewer.SettledPicture([&](const auto& picture) { return picture == contents; }), contents);
 
-  // The search offers "bonus" first; Enter opens its topic.
-  ASSERT_TRUE(viewer.Click(SearchButtonX, ButtonY));
-  viewer.SettledPicture([&](const auto& picture) { return !HasLinks(picture); });
+  // The game's Help menu opens the search on no keyword; typed, "bonus"
+  // comes first, and Enter opens its topic.
+  ASSERT_TRUE(RunCommand("xdotool windowfocus " + gameWindow->id));
+  ASSERT_TRUE(PressKeys("F10 h s"));
+  ASSERT_FALSE(HasLinks(viewer.SettledPicture([&](const auto& picture) { return !HasLinks(picture); })))
+      << "the Help menu opened no search";
   ASSERT_TRUE(TypeText("bonus"));
   ASSERT_TRUE(PressKeys("Return"));
   EXPECT_EQ(viewer.SettledPicture([&](const auto& picture) { return picture == bonuses; }), bonuses)

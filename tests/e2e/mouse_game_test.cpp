@@ -67,7 +67,7 @@ TEST(VorrelOnXvfb, TwoPlayersChosenFromTheMenuPlayAWholeGameWithTheMouse) {
     ASSERT_TRUE(game->ClickOn(ActionButton));
     ASSERT_TRUE(game->ShowsUntil([&](const Placed& board) {
       const int width = InkWidth(board, StatusName);
-      return (nameWidth[next] ? width == nameWidth[next] : width != nameWidth[1 - next]) &&
+      return width > 0 && (nameWidth[next] ? width == nameWidth[next] : width != nameWidth[1 - next]) &&
              (turn == 0 || InkWidth(board, ScoreCell(ScoringRows[(turn - 1) / 2])) > 0);
     })) << "turn " << turn + 1 << " was not scored";
     nameWidth[next] = InkWidth(game->board(), StatusName);
