@@ -126,7 +126,10 @@ TEST_F(BoardInputTest, PointerShapes) {
 
 // Without a mouse the pointer is hidden but while the board has the keys.
 TEST_F(BoardInputTest, ThePointerShowsWhileTheBoardHasTheKeys) {
-  Start(HeadlessOptions{.mousePresent = false});
+  WriteSettings("[Players]\nNumber=1\n");
+  StartLayer(HeadlessOptions{.mousePresent = false});
+  window = CreateMainWindow(Instance, HINSTANCE(), SW_SHOWNORMAL);
+  ASSERT_TRUE(window);
   EXPECT_NE(headless->Cursor(), nullptr);
   SetFocus(windowHandles.actionButton);
   EXPECT_EQ(headless->Cursor(), nullptr);

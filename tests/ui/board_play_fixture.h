@@ -4,20 +4,14 @@
 #pragma once
 
 #include "main_window_fixture.h"
-#include "ui/commands.h"
-#include "ui/start_up.h"
 
 namespace main_window_test {
 
 class BoardPlayTest : public MainWindowTest {
  protected:
-  void Start(win::HeadlessOptions options = {}) {
-    WriteSettings("[Players]\nNumber=1\n");
-    StartLayer(options);
-    window = CreateMainWindow(Instance, win::HINSTANCE(), win::SW_SHOWNORMAL);
+  void Start() {
+    window = StartProgram("[Players]\nNumber=1\n");
     ASSERT_TRUE(window);
-    win::SendMessage(window, win::WM_COMMAND, NewPlayersCommand, 1);
-    Pump();
   }
 
   // A key pressed and released, and what follows handled.

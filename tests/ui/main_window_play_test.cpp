@@ -1,6 +1,6 @@
-// Games played with the mouse on the headless backend: a turn of marking,
-// rolling, choosing and scoring; whole games to their high score and the
-// two players' alternating cards; repaints that leave the board and the
+// Games played on the headless backend: a turn of marking, rolling,
+// choosing and scoring with the mouse; whole games to their high score and
+// the two players' alternating cards; a game from the keyboard; repaints that leave the board and the
 // action button as they were.
 #include <gtest/gtest.h>
 
@@ -199,6 +199,53 @@ TEST_F(PlayTest, WholeGames) {
     EXPECT_EQ(gameState.stats[0].gamesPlayed, 1);
     ShutdownLayer();
   }
+}
+
+// Without a mouse, from the keyboard alone: the pointer starts in die 0
+// and marks the stop the keys moved to. Each turn goes to its row through
+// the card's columns, chooses it with Space and scores it with Enter.
+TEST_F(PlayTest, AGamePlayedFromTheKeyboard) {
+  WriteSettings("[Players]\nNumber=1\n");
+  StartLayer(HeadlessOptions{.mousePresent = false});
+  window = CreateMainWindow(Instance, HINSTANCE(), SW_SHOWNORMAL);
+  ASSERT_TRUE(window);
+  SendMessage(window, WM_COMMAND, NewPlayersCommand, 1);
+  Pump();
+  const auto press = [&](int key) {
+    headless->TypeKey(Shown(window), key);
+    Pump();
+  };
+  const DialogProbe closer([&](int) {
+    if (GetActiveWindow() != window) headless->TypeKey(GetBackendWindow(GetActiveWindow()), VK_RETURN);
+  });
+
+  ASSERT_EQ(currentStop, 0);
+  press(VK_SPACE);
+  press(VK_RETURN);
+  EXPECT_EQ(gameState.rollCount, 2) << "die 0 marked and rolled again";
+  for (int turn = 0; turn < TurnsPerPlayer; ++turn) {
+    SCOPED_TRACE(turn);
+    press(VK_TAB);  // die 0 to Ones
+    const int column = turn < 6 ? 0 : 1;
+    if (column == 1) press(VK_RIGHT);
+    for (int down = 0; down < turn - 6 * column; ++down) press(VK_DOWN);
+    press(VK_SPACE);
+    EXPECT_EQ(gameState.pendingRow, ScoringRows[turn]);
+    press(VK_RETURN);
+    EXPECT_GE(gameState.rows[ScoringRows[turn]].score[0], 0);
+    if (turn < TurnsPerPlayer - 1) press(VK_TAB);  // the row back to die 0
+  }
+  EXPECT_EQ(gameState.turnsLeft, 0);
+  EXPECT_EQ(Caption(), "New Game");
+  EXPECT_NE(headless->Cursor(), nullptr) << "the pointer shows while the board has the keys";
+
+  press(VK_TAB);
+  press(VK_SPACE);
+  EXPECT_EQ(headless->Beeps(), 1) << "the board takes no keys after the game";
+  EXPECT_EQ(gameState.dice[0].keep, 1);
+  press(VK_RETURN);
+  EXPECT_EQ(gameState.turnsLeft, TurnsPerPlayer) << "a new game";
+  EXPECT_EQ(gameState.stats[0].gamesPlayed, 1);
 }
 
 // Everything invalidated paints back exactly, the pending row's and a
