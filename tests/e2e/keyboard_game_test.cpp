@@ -73,6 +73,7 @@ TEST(VorrelOnXvfb, OnePlayerGameFromTheKeyboard) {
     return InkWidth(board, MessageArea) > rollMessageWidth + 10;
   })) << "no \"Game Over\"";
   EXPECT_FALSE(RowInverted(game->board(), 14)) << "the last row is scored, not pending";
+  EXPECT_GT(InkWidth(game->board(), ScoreCell(14)), 0) << "the last row's score";
   EXPECT_GT(InkWidth(game->board(), StatusAverages), 0) << "the average score";
 
   // F2 starts the next game: an empty card and the roll message again.

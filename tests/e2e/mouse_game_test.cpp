@@ -92,7 +92,8 @@ TEST(VorrelOnXvfb, TwoPlayersChosenFromTheMenuPlayAWholeGameWithTheMouse) {
   ASSERT_TRUE(game->ShowsUntil([&](const Placed& board) {
     return InkWidth(board, MessageArea) > rollMessageWidth + 10;
   })) << "no \"Game Over\"";
-  EXPECT_FALSE(RowInverted(game->board(), 14));
+  EXPECT_FALSE(RowInverted(game->board(), 14)) << "the last row is scored, not pending";
+  EXPECT_GT(InkWidth(game->board(), ScoreCell(14)), 0) << "the last row's score";
   EXPECT_GT(InkWidth(game->board(), StatusAverages), 0) << "games won and the average score";
 
   ASSERT_TRUE(game->ClickAt(GameMenuX, MenuBarY));
