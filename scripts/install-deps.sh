@@ -3,7 +3,7 @@
 # asking apt only when one of them is missing.
 set -eu
 
-PACKAGES="g++ cmake pkg-config libsdl2-dev libfreetype-dev libfontconfig-dev
+PACKAGES="g++ cmake pkg-config libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
 libpng-dev fonts-liberation fonts-dejavu-core libgtest-dev libgmock-dev
 libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool x11-utils x11-apps"
 

@@ -11,6 +11,7 @@
 #include "platform/backend/sdl2/sdl2_beep.h"
 #include "platform/backend/sdl2/sdl2_events.h"
 #include "platform/backend/sdl2/sdl2_images.h"
+#include "platform/backend/sdl2/x11_errors.h"
 
 // SDL's D-Bus connection (input methods) leaves libdbus holding buffers
 // until exit, as libdbus does until dbus_shutdown, which SDL never calls;
@@ -88,6 +89,7 @@ Uint32 FlagsFor(const BackendWindowDesc& desc) {
 
 std::unique_ptr<Sdl2Backend> Sdl2Backend::Open(std::string* error, int forcedScale) {
   for (const auto& [name, value] : kHints) SDL_SetHint(name, value);
+  IgnoreErrorsOfVanishedWindows();
   if (!StartVideo()) {
     if (error != nullptr) *error = SDL_GetError();
     SDL_Quit();
