@@ -1,6 +1,7 @@
 #include "dialogs/new_players_dialog.h"
 
 #include <array>
+#include <cstdint>
 
 #include "engine/game_state.h"
 #include "platform/win_controls.h"
@@ -39,7 +40,7 @@ BOOL OnInitDialog(HWND dialog) {
   SendDlgItemMessage(dialog, SecondNameField, EM_LIMITTEXT, NameLimit, 0);
   SetFocus(GetDlgItem(dialog, FirstNameField));
   SendDlgItemMessage(dialog, FirstNameField, EM_SETSEL, 0, MAKELONG(0, 32767));
-  // The focus is placed.
+  // FALSE: the focus is placed already.
   return FALSE;
 }
 
