@@ -233,6 +233,18 @@ TEST_F(NewPlayersTest, NamesAsTypedAndPasted) {
   EXPECT_EQ(StoredSettings(), "[Players]\nNumber=2\nName1=iiiiiiiiiijjjjjjjjjj\nName2=Ren\xC3\xA9Marie\n");
 }
 
+// An empty name is a name like any other.
+TEST_F(NewPlayersTest, AnEmptyFirstNameIsStoredEmpty) {
+  StartWith(AnnAndBob);
+  AskForPlayers({[&] {
+    Key(VK_DELETE);
+    Key(VK_RETURN);
+  }});
+  EXPECT_STREQ(gameState.names[0], "");
+  EXPECT_EQ(StoredSettings(), "[Players]\nNumber=2\nName1=\nName2=Bob\n");
+  EXPECT_EQ(gameState.turnsLeft, 2 * TurnsPerPlayer) << "a game of the two players";
+}
+
 // A dialog that cannot be made is no OK: in a game it changes nothing,
 // and at a first start no game begins.
 TEST_F(NewPlayersTest, ADialogThatCannotBeMadeCountsAsCancel) {
