@@ -36,8 +36,7 @@ TEST(VorrelOnXvfb, TheAboutBoxFromTheMenuRollsItsDie) {
   std::string skipReason;
   const auto game = GameOnXvfb::Start(StoredSettings, skipReason);
   if (!game) GTEST_SKIP() << skipReason;
-  ASSERT_TRUE(game->ShowsUntil([](const Placed& board) { return board.At(148, 94) == ButtonFace; }))
-      << "no board on the screen";
+  ASSERT_TRUE(game->ShowsBoard()) << "no board on the screen";
 
   // F10 enters the menu bar, H opens Help, A chooses "About Vorrel...".
   ASSERT_TRUE(PressKeys("F10 h a"));

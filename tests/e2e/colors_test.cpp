@@ -37,8 +37,7 @@ TEST(VorrelOnXvfb, ColorsChosenWithTheKeyboardRepaintTheBoardAndAreStored) {
   std::string skipReason;
   const auto game = GameOnXvfb::Start(StoredSettings, skipReason);
   if (!game) GTEST_SKIP() << skipReason;
-  ASSERT_TRUE(game->ShowsUntil([](const Placed& board) { return board.At(148, 94) == ButtonFace; }))
-      << "no board on the screen";
+  ASSERT_TRUE(game->ShowsBoard()) << "no board on the screen";
 
   ASSERT_TRUE(Keys("alt o c"));
   ASSERT_TRUE(game->ShowsUntil([](const Placed& board) { return board.At(DialogSpotX, DialogSpotY) == White; }))

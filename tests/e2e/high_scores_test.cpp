@@ -27,8 +27,7 @@ TEST(VorrelOnXvfb, ANewHighScoreOpensTheTableWithItsRankIconBlinking) {
   std::string skipReason;
   const auto game = GameOnXvfb::Start(StoredSettings, skipReason);
   if (!game) GTEST_SKIP() << skipReason;
-  ASSERT_TRUE(game->ShowsUntil([](const Placed& board) { return board.At(148, 94) == ButtonFace; }))
-      << "no board on the screen";
+  ASSERT_TRUE(game->ShowsBoard()) << "no board on the screen";
   const auto Click = [&](const BoardRect& r) { return game->ClickAt(r.CenterX(), r.CenterY()); };
 
   // Twelve turns: a row clicked, then "Score".

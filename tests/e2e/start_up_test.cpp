@@ -15,9 +15,7 @@ TEST(VorrelOnXvfb, FirstRollShowsTheBoardAndAltF4EndsTheGame) {
   const auto game = GameOnXvfb::Start(StoredSettings, skipReason);
   if (!game) GTEST_SKIP() << skipReason;
 
-  // The board is up once the action button shows beside the five dice.
-  ASSERT_TRUE(game->ShowsUntil([](const Placed& board) { return board.At(148, 94) == ButtonFace; }))
-      << "no board on the screen";
+  ASSERT_TRUE(game->ShowsBoard()) << "no board on the screen";
   const Placed& board = game->board();
 
   constexpr int DiceLeft[] = {24, 102, 180, 258, 336};
