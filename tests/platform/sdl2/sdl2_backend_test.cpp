@@ -61,6 +61,30 @@ class DisplayFixture : public ::testing::Test {
     return w;
   }
 
+  // A window with the pointer in it, once the events of its showing have
+  // been taken.
+  BackendWindow OpenSettledWindow() {
+    const BackendWindow w = OpenWindow(40, 30, 64, 48);
+    backend_->WarpPointer(w, {5, 5});
+    BackendEvent e;
+    while (backend_->WaitEvent(e, 200)) {
+    }
+    return w;
+  }
+
+  // A menu's or a dropped list's window, not shown yet.
+  BackendWindow CreatePopup(BackendWindow owner) {
+    BackendWindowDesc desc;
+    desc.x = 50;
+    desc.y = 60;
+    desc.width = 30;
+    desc.height = 20;
+    desc.decorated = false;
+    desc.owner = owner;
+    desc.noActivate = true;
+    return backend_->CreateWindow(desc);
+  }
+
   // The next event of `type`, skipping others; type None when none came.
   BackendEvent Next(BackendEventType type) {
     BackendEvent e;
@@ -273,20 +297,9 @@ TEST_F(Sdl2BackendTest, KeysArriveAsVirtualKeysWithModifiersAndText) {
 // popup (a menu, a dropped list) must not take it from its owner, which at
 // most hears again that it has it.
 TEST_F(Sdl2BackendTest, APopupLeavesTheFocusAndTheKeysWithItsOwner) {
-  const BackendWindow owner = OpenWindow(40, 30, 64, 48);
-  backend_->WarpPointer(owner, {5, 5});
+  const BackendWindow owner = OpenSettledWindow();
+  const BackendWindow popup = CreatePopup(owner);
   BackendEvent e;
-  while (backend_->WaitEvent(e, 200)) {
-  }
-  BackendWindowDesc desc;
-  desc.x = 50;
-  desc.y = 60;
-  desc.width = 30;
-  desc.height = 20;
-  desc.decorated = false;
-  desc.owner = owner;
-  desc.noActivate = true;
-  const BackendWindow popup = backend_->CreateWindow(desc);
 
   struct Round {
     const char* what;
@@ -311,6 +324,61 @@ TEST_F(Sdl2BackendTest, APopupLeavesTheFocusAndTheKeysWithItsOwner) {
     EXPECT_EQ(key.key, std::toupper(round.key[0])) << round.what;
     EXPECT_EQ(key.window, owner) << round.what;
   }
+}
+
+struct KeyChange {
+  BackendEventType type;
+  int key;
+  BackendWindow window;
+  bool repeat;
+  friend bool operator==(const KeyChange&, const KeyChange&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const KeyChange& k) {
+    return out << (k.type == BackendEventType::KeyDown ? "down " : "up ") << k.key << " in " << k.window
+               << (k.repeat ? " repeated" : "");
+  }
+};
+
+// SDL releases the keys held as a window loses the focus and presses the
+// modifiers still held as it gets it back. A popup's round trip must not
+// reach its owner as a fresh Alt press, which would close a menu opened
+// with Alt+letter at once: the owner hears of the keys as they were
+// really released, and of a later Alt press as a new one.
+TEST_F(Sdl2BackendTest, KeysHeldAsAPopupShowsStayHeldForItsOwner) {
+  const BackendWindow owner = OpenSettledWindow();
+  const BackendWindow popup = CreatePopup(owner);
+  BackendEvent e;
+  std::vector<KeyChange> changes;
+  // Takes events up to the first that `last` accepts, noting key changes.
+  const auto takeUntil = [&](const std::function<bool(const BackendEvent&)>& last) {
+    while (backend_->WaitEvent(e, kPatienceMs)) {
+      if (e.type == BackendEventType::KeyDown || e.type == BackendEventType::KeyUp)
+        changes.push_back({e.type, e.key, e.window, e.repeat});
+      if (last(e)) return;
+    }
+  };
+  const auto isKey = [](BackendEventType type, int key) {
+    return [=](const BackendEvent& e) { return e.type == type && e.key == key; };
+  };
+  using enum BackendEventType;
+
+  Run("xdotool keydown alt keydown g");
+  takeUntil(isKey(KeyDown, 'G'));
+  backend_->ShowWindow(popup, BackendShow::Normal);
+  // The pointer's move comes after the focus has been to the popup and
+  // back, while the keys are still held.
+  backend_->WarpPointer(owner, {7, 7});
+  takeUntil([](const BackendEvent& e) { return e.type == MouseMove && e.pos == POINT{7, 7}; });
+  Run("xdotool keyup g keyup alt");
+  takeUntil(isKey(KeyUp, VK_MENU));
+  Run("xdotool key alt");
+  takeUntil(isKey(KeyUp, VK_MENU));
+  // SDL does not report G's real release after releasing it itself.
+  EXPECT_EQ(changes, (std::vector<KeyChange>{{KeyDown, VK_MENU, owner, false},
+                                             {KeyDown, 'G', owner, false},
+                                             {KeyUp, 'G', owner, false},
+                                             {KeyUp, VK_MENU, owner, false},
+                                             {KeyDown, VK_MENU, owner, false},
+                                             {KeyUp, VK_MENU, owner, false}}));
 }
 
 TEST_F(Sdl2BackendTest, EventsOfADestroyedWindowAreDropped) {

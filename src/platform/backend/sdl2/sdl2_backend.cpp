@@ -11,6 +11,7 @@
 #include "platform/backend/sdl2/sdl2_beep.h"
 #include "platform/backend/sdl2/sdl2_events.h"
 #include "platform/backend/sdl2/sdl2_images.h"
+#include "platform/backend/sdl2/sdl2_popup_focus.h"
 #include "platform/backend/sdl2/x11_errors.h"
 
 // SDL's D-Bus connection (input methods) leaves libdbus holding buffers
@@ -100,7 +101,10 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::Open(std::string* error, int forcedSca
 }
 
 Sdl2Backend::Sdl2Backend(int scale)
-    : scale_(scale), cursors_(std::make_unique<CursorCache>(scale)), tone_(std::make_unique<BeepTone>()) {}
+    : scale_(scale),
+      cursors_(std::make_unique<CursorCache>(scale)),
+      tone_(std::make_unique<BeepTone>()),
+      trips_(std::make_unique<PopupFocusTrips>()) {}
 
 Sdl2Backend::~Sdl2Backend() {
   cursors_.reset();
@@ -151,7 +155,7 @@ void Sdl2Backend::ShowWindow(BackendWindow w, BackendShow show) {
       Activate(window);
       // Without a window manager SDL gives the focus to every window it
       // shows, a popup too: the window that had it takes it straight back
-      // (the events of that round trip are dropped, see sdl2_events.cpp).
+      // (the layer never hears of that round trip, see sdl2_popup_focus.h).
       if (!TakesFocus(window) && focused != nullptr && focused != window) SDL_SetWindowInputFocus(focused);
       break;
     }
@@ -226,7 +230,7 @@ bool Sdl2Backend::WaitEvent(BackendEvent& out, std::uint32_t timeoutMs) {
     SDL_Event e;
     const int sdlWait = wait == UINT32_MAX ? -1 : static_cast<int>(std::min<std::uint32_t>(wait, INT_MAX));
     if (SDL_WaitEventTimeout(&e, sdlWait) != 0) {
-      if (TranslateEvent(e, scale_, out)) return true;
+      if (!trips_->Swallows(e) && TranslateEvent(e, scale_, out)) return true;
     } else if (wait == left) {
       return false;
     }

@@ -12,6 +12,7 @@ namespace win {
 
 class CursorCache;
 class BeepTone;
+class PopupFocusTrips;
 
 class Sdl2Backend final : public Backend {
  public:
@@ -55,6 +56,7 @@ class Sdl2Backend final : public Backend {
   int scale_;
   std::unique_ptr<CursorCache> cursors_;
   std::unique_ptr<BeepTone> tone_;
+  std::unique_ptr<PopupFocusTrips> trips_;
 };
 
 }  // namespace win

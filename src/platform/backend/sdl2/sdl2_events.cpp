@@ -40,25 +40,7 @@ void SetModifiers(Uint16 mod, BackendEvent& out) {
   out.alt = (mod & KMOD_ALT) != 0;
 }
 
-bool IsPopup(Uint32 windowId) {
-  SDL_Window* window = SDL_GetWindowFromID(windowId);
-  return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_POPUP_MENU) != 0;
-}
-
-// A popup never has the focus as far as the layer knows. Without a window
-// manager SDL moves the focus to a popup as it shows (and the backend gives
-// it back at once): the window losing it to a popup keeps it.
-bool IsFocusTripToPopup(const SDL_WindowEvent& e) {
-  if (e.event != SDL_WINDOWEVENT_FOCUS_GAINED && e.event != SDL_WINDOWEVENT_FOCUS_LOST) return false;
-  if (IsPopup(e.windowID)) return true;
-  SDL_Event next;
-  return e.event == SDL_WINDOWEVENT_FOCUS_LOST &&
-         SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1 &&
-         next.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && IsPopup(next.window.windowID);
-}
-
 bool FromWindowEvent(const SDL_WindowEvent& e, BackendEvent& out) {
-  if (IsFocusTripToPopup(e)) return false;
   for (const auto& [id, type] : kWindowEvents) {
     if (id == e.event) return Begin(type, e.windowID, e.timestamp, out);
   }
