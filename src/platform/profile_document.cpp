@@ -130,7 +130,7 @@ void ProfileDocument::Set(std::string_view section, std::string_view key, std::s
     bytes_.insert(lastOfFirstSection->end, hasEnding ? entry + ending : ending + entry + ending);
   } else {
     if (!bytes_.empty() && bytes_.back() != '\n') bytes_ += ending;
-    bytes_ += "[" + ToUtf8(Trim(section)) + "]" + ending + entry + ending;
+    bytes_.append("[").append(ToUtf8(Trim(section))).append("]").append(ending).append(entry).append(ending);
   }
 }
 

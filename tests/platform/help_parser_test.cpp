@@ -20,7 +20,7 @@ std::string Describe(const HelpDocument& doc, int t) {
     out += kKinds[static_cast<int>(block.kind)];
     for (const TextRun& run : block.runs) {
       if (run.link >= 0) {
-        out += "<" + std::to_string(run.link) + ":" + run.text + ">";
+        out.append("<").append(std::to_string(run.link)).append(":").append(run.text).append(">");
       } else {
         out += run.bold ? "*" + run.text + "*" : run.text;
       }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,9 @@
 namespace {
 
 std::string Show(const BoardRect& r) {
-  return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
-         std::to_string(r.bottom) + ")";
+  std::ostringstream out;
+  out << '(' << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ')';
+  return out.str();
 }
 
 struct Expected {

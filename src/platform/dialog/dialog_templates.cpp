@@ -21,7 +21,7 @@ bool IsNumbered(LPCSTR name) { return reinterpret_cast<std::uintptr_t>(name) <= 
 }  // namespace
 
 const DialogTemplate* FindDialogTemplate(LPCSTR name) {
-  std::string key = IsNumbered(name) ? "#" + std::to_string(reinterpret_cast<std::uintptr_t>(name)) : name;
+  std::string key = IsNumbered(name) ? std::to_string(reinterpret_cast<std::uintptr_t>(name)).insert(0, 1, '#') : name;
   return static_cast<const DialogTemplate*>(FindRegisteredResource(ResourceKind::Dialog, key));
 }
 
