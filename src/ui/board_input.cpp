@@ -11,11 +11,6 @@ using namespace win;
 
 namespace {
 
-bool Contains(const BoardRect& r, POINT point) {
-  const RECT rect = ToRect(r);
-  return PtInRect(&rect, point) != FALSE;
-}
-
 // The first die that holds the point, or -1.
 int DieAt(POINT point) {
   for (int die = 0; die < DiceCount; ++die) {

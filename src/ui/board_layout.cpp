@@ -121,3 +121,8 @@ BoardRect MessageRect() {
 }
 
 RECT ToRect(const BoardRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+
+bool Contains(const BoardRect& r, POINT point) {
+  const RECT rect = ToRect(r);
+  return PtInRect(&rect, point) != FALSE;
+}

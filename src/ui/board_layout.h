@@ -54,3 +54,6 @@ BoardRect MessageRect(); // the strip right of the button
 
 // The rectangle as the drawing calls take it.
 win::RECT ToRect(const BoardRect& r);
+// Whether the point lies in the rectangle: left and top edges in, right and
+// bottom edges out.
+bool Contains(const BoardRect& r, win::POINT point);

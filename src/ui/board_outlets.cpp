@@ -9,6 +9,7 @@
 #include "platform/win_user.h"
 #include "storage/high_score_table.h"
 #include "ui/board_paint.h"
+#include "ui/commands.h"
 #include "ui/dice_drawing.h"
 #include "ui/message_area.h"
 #include "ui/score_card.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr UINT AlternationTimer = 2;
 constexpr UINT AlternationMs = 4000;
-// The menu's "High scores...", which opens the table.
-constexpr WPARAM HighScoresCommand = 209;
 
 class BoardOutlets final : public Outlets {
  public:

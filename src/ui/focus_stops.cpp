@@ -71,8 +71,7 @@ POINT PointerOnBoard(HWND mainWindow) {
 // The first stop under the point, else the current one (-1 before any).
 int OriginAt(POINT point) {
   for (int stop = 0; stop < FocusStopCount; ++stop) {
-    const RECT rect = ToRect(FocusStops[stop].rect);
-    if (PtInRect(&rect, point)) return stop;
+    if (Contains(FocusStops[stop].rect, point)) return stop;
   }
   return currentStop;
 }
