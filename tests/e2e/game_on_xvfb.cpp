@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -162,6 +164,11 @@ int GameProcess::Poll() {
   return exited_ ? exitCode_ : -1;
 }
 
+int GameProcess::WaitForExit() {
+  RunsUntil([this] { return Poll() >= 0; });
+  return Poll();
+}
+
 std::unique_ptr<GameOnXvfb> GameOnXvfb::Start(const std::string& settings, std::string& skipReason) {
   std::unique_ptr<GameOnXvfb> game(new GameOnXvfb);
   game->server_ = win::testing::XvfbServer::Start("1024x768x24", skipReason);
@@ -218,6 +225,15 @@ bool GameOnXvfb::LocateByTitle() {
     return true;
   }
   return false;
+}
+
+void ExpectGameOver(GameOnXvfb& game, int rollMessageWidth) {
+  ASSERT_TRUE(game.ShowsUntil([&](const Placed& board) {
+    return InkWidth(board, MessageArea) > rollMessageWidth + 10;
+  })) << "no \"Game Over\"";
+  EXPECT_FALSE(RowInverted(game.board(), 14)) << "the last row is scored, not pending";
+  EXPECT_GT(InkWidth(game.board(), ScoreCell(14)), 0) << "the last row's score";
+  EXPECT_GT(InkWidth(game.board(), StatusAverages), 0) << "games won and the average score";
 }
 
 }  // namespace e2e

@@ -140,6 +140,9 @@ class GameProcess {
   bool Started() const { return pid_ > 0; }
   // The exit status once the process has ended, -1 while it runs.
   int Poll();
+  // Waits for the process to end: its exit status, or -1 when it still
+  // runs after the patience.
+  int WaitForExit();
 
  private:
   pid_t pid_ = -1;
@@ -199,5 +202,11 @@ class GameOnXvfb {
   Screenshot shot_;
   Placed board_;
 };
+
+// The board after the last row, checked with gtest (wrap the call in
+// ASSERT_NO_FATAL_FAILURE): "Game Over" in the message area, wider than the
+// roll message measured at the start; the last row scored, not pending;
+// the average in the status line.
+void ExpectGameOver(GameOnXvfb& game, int rollMessageWidth);
 
 }  // namespace e2e

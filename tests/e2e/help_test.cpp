@@ -105,9 +105,7 @@ TEST(VorrelOnXvfb, HelpContentsLinksBackSearchAndTheEnd) {
   // Alt+F4 on the game's window ends the game, and its help with it.
   ASSERT_TRUE(RunCommand("xdotool windowfocus " + gameWindow->id));
   ASSERT_TRUE(PressKeys("alt+F4"));
-  int exitCode = -1;
-  EXPECT_TRUE(RunsUntil([&] { return (exitCode = game->process().Poll()) >= 0; })) << "Alt+F4 did not end the game";
-  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(game->process().WaitForExit(), 0) << "Alt+F4 did not end the game with status 0 (-1: still running)";
   EXPECT_TRUE(VisibleWindows(ViewerTitle).empty()) << "the help viewer outlived the game";
 }
 

@@ -69,12 +69,7 @@ TEST(VorrelOnXvfb, OnePlayerGameFromTheKeyboard) {
   ASSERT_TRUE(WaitForWindow("^High Scores$")) << "the High Scores dialog did not open";
   ASSERT_TRUE(PressKeys("Return"));
   ASSERT_TRUE(WaitUntilGone("^High Scores$"));
-  ASSERT_TRUE(game->ShowsUntil([&](const Placed& board) {
-    return InkWidth(board, MessageArea) > rollMessageWidth + 10;
-  })) << "no \"Game Over\"";
-  EXPECT_FALSE(RowInverted(game->board(), 14)) << "the last row is scored, not pending";
-  EXPECT_GT(InkWidth(game->board(), ScoreCell(14)), 0) << "the last row's score";
-  EXPECT_GT(InkWidth(game->board(), StatusAverages), 0) << "the average score";
+  ASSERT_NO_FATAL_FAILURE(ExpectGameOver(*game, rollMessageWidth));
 
   // F2 starts the next game: an empty card and the roll message again.
   ASSERT_TRUE(PressKeys("F2"));
@@ -83,9 +78,7 @@ TEST(VorrelOnXvfb, OnePlayerGameFromTheKeyboard) {
   })) << "no new game";
 
   ASSERT_TRUE(PressKeys("alt+F4"));
-  int exitCode = -1;
-  EXPECT_TRUE(RunsUntil([&] { return (exitCode = game->process().Poll()) >= 0; })) << "Alt+F4 did not end the game";
-  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(game->process().WaitForExit(), 0) << "Alt+F4 did not end the game with status 0 (-1: still running)";
   const std::string settings = game->Settings();
   EXPECT_NE(settings.find("Number=1\n"), std::string::npos) << settings;
   EXPECT_NE(settings.find(std::string("Name1=") + AccentedName + "\n"), std::string::npos) << settings;

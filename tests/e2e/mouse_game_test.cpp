@@ -89,18 +89,11 @@ TEST(VorrelOnXvfb, TwoPlayersChosenFromTheMenuPlayAWholeGameWithTheMouse) {
   ASSERT_TRUE(highScores) << "the High Scores dialog did not open";
   ASSERT_TRUE(ClickScreen(highScores->left + HighScoresOkX, highScores->top + HighScoresOkY));
   ASSERT_TRUE(WaitUntilGone("^High Scores$"));
-  ASSERT_TRUE(game->ShowsUntil([&](const Placed& board) {
-    return InkWidth(board, MessageArea) > rollMessageWidth + 10;
-  })) << "no \"Game Over\"";
-  EXPECT_FALSE(RowInverted(game->board(), 14)) << "the last row is scored, not pending";
-  EXPECT_GT(InkWidth(game->board(), ScoreCell(14)), 0) << "the last row's score";
-  EXPECT_GT(InkWidth(game->board(), StatusAverages), 0) << "games won and the average score";
+  ASSERT_NO_FATAL_FAILURE(ExpectGameOver(*game, rollMessageWidth));
 
   ASSERT_TRUE(game->ClickAt(GameMenuX, MenuBarY));
   ASSERT_TRUE(game->ClickAt(MenuItemX, ExitItemY));
-  int exitCode = -1;
-  EXPECT_TRUE(RunsUntil([&] { return (exitCode = game->process().Poll()) >= 0; })) << "Exit did not end the game";
-  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(game->process().WaitForExit(), 0) << "Exit did not end the game with status 0 (-1: still running)";
   const std::string settings = game->Settings();
   EXPECT_NE(settings.find("Number=2\n"), std::string::npos) << settings;
   EXPECT_NE(settings.find("Name1=Ann\n"), std::string::npos) << settings;

@@ -32,9 +32,7 @@ TEST(VorrelOnXvfb, FirstRollShowsTheBoardAndAltF4EndsTheGame) {
   EXPECT_EQ(board.At(400, 340), White) << "the status line";
 
   ASSERT_TRUE(RunCommand("xdotool key alt+F4"));
-  int exitCode = -1;
-  EXPECT_TRUE(RunsUntil([&] { return (exitCode = game->process().Poll()) >= 0; })) << "Alt+F4 did not end the game";
-  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(game->process().WaitForExit(), 0) << "Alt+F4 did not end the game with status 0 (-1: still running)";
   EXPECT_EQ(game->Settings(), StoredSettings) << "nothing is written at start or at the end";
 }
 
