@@ -24,7 +24,8 @@ UINT GetPrivateProfileInt(const char* section, const char* key, int defaultValue
 // Creates the file, the section and the key as needed and sets the value;
 // every other line of the file keeps its bytes and the file keeps its line
 // endings. The file is replaced atomically under the file's lock, keeps its
-// mode, and is written through a symbolic link to its target. Refuses
+// mode, and is written through a symbolic link to its target; in a
+// directory that takes no new file it is rewritten in place instead. Refuses
 // (FALSE, nothing written) a section, key or value with a line break, a
 // read-only file, and any write that fails; the old file then stays whole.
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* path);
@@ -33,8 +34,9 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
 // a read-modify-write sequence of several calls is not interleaved with
 // another process's writes. Writes take it themselves; one process may nest
 // it, naming the file by the same path. Locking creates a missing file,
-// empty. Held() is false when the file cannot be opened or created; writes
-// then fail.
+// empty, and removes the temporary files that writes killed part way left
+// beside it. Held() is false when the file cannot be opened or created;
+// writes then fail.
 class ProfileLock {
  public:
   explicit ProfileLock(const char* path);
@@ -49,5 +51,10 @@ class ProfileLock {
  private:
   std::string target_;
 };
+
+// Removes, under the file's lock, the temporary files that writes killed
+// part way left beside an existing profile file; a missing file stays
+// missing. For start-up, before any write has taken the lock.
+void RemoveProfileLeftovers(const char* path);
 
 }  // namespace win

@@ -1,10 +1,12 @@
 #include "platform/profile_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <climits>
@@ -32,9 +34,45 @@ constexpr int kMaxLinkHops = 40;
 // replacements in a row cannot happen between two copies of the game.
 constexpr int kMaxLockAttempts = 64;
 
+// A write's temporary file is "." + the file's name + this + six random
+// letters or digits, beside the file: hidden, and unlike any name a player
+// would give a copy of the file.
+constexpr char kTemporaryMarker[] = ".partial-";
+constexpr std::size_t kTemporaryRandomLength = 6;
+
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The temporary file's name without its random part.
+std::string TemporaryPrefix(const std::string& target) {
+  return "." + target.substr(DirectoryOf(target).size()) + kTemporaryMarker;
+}
+
+bool IsRandomPart(std::string_view text) {
+  return text.size() == kTemporaryRandomLength && std::all_of(text.begin(), text.end(), [](char c) {
+           return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+         });
+}
+
+// A write killed between making its temporary file and renaming it leaves
+// the file behind. Only the holder of the target's lock may call this: no
+// other copy is then in the middle of a write that uses one.
+void RemoveLeftoverTemporaries(const std::string& target) {
+  const std::string directory = DirectoryOf(target);
+  DIR* listing = opendir(directory.empty() ? "." : directory.c_str());
+  if (!listing) return;
+  const std::string prefix = TemporaryPrefix(target);
+  while (const dirent* entry = readdir(listing)) {
+    const std::string_view name = entry->d_name;
+    if (name.substr(0, prefix.size()) != prefix || !IsRandomPart(name.substr(prefix.size()))) continue;
+    struct stat st {};
+    if (fstatat(dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+      unlinkat(dirfd(listing), entry->d_name, 0);
+    }
+  }
+  closedir(listing);
 }
 
 // A write replaces the file a symbolic link points to, not the link.
@@ -53,9 +91,10 @@ std::string FollowLinks(const char* path) {
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-int LockFile(const std::string& target) {
+// `create` is O_CREAT to make a missing file, or 0.
+int LockFile(const std::string& target, int create) {
   for (int attempt = 0; attempt < kMaxLockAttempts; ++attempt) {
-    const int fd = open(target.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    const int fd = open(target.c_str(), O_RDONLY | create | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) return -1;
     struct stat held {};
     struct stat named {};
@@ -75,6 +114,17 @@ int LockFile(const std::string& target) {
   return -1;
 }
 
+bool ReadAll(int fd, std::string& bytes) {
+  char chunk[16384];
+  for (;;) {
+    const ssize_t got = read(fd, chunk, sizeof chunk);
+    if (got == 0) return true;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
@@ -87,6 +137,42 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 bool IsReadOnly(const std::string& target, const struct stat& st) {
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(target.c_str(), W_OK) != 0;
+}
+
+// Reserves the room the new contents need before any byte changes, so
+// that a full disk fails the write with the old file whole. A file system
+// that cannot reserve room is written all the same.
+bool ReserveRoom(int fd, std::size_t size) {
+  if (size == 0) return true;
+  int reserved;
+  do {
+    reserved = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
+  } while (reserved != 0 && errno == EINTR);
+  return reserved == 0 || errno == EOPNOTSUPP;
+}
+
+// The whole contents of an open file, replacing what it held.
+bool Overwrite(int fd, std::string_view bytes) {
+  return lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+         fsync(fd) == 0;
+}
+
+// For a file in a directory we may not add a temporary file to: the same
+// file gets the new contents, which keeps its mode, owner and lock. A write
+// that fails part way puts the old contents back.
+bool RewriteInPlace(const std::string& target, const struct stat& st, std::string_view bytes) {
+  const int fd = open(target.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat opened {};
+  std::string old;
+  bool written = fstat(fd, &opened) == 0 && SameFile(opened, st) && ReadAll(fd, old) &&
+                 ReserveRoom(fd, bytes.size());
+  if (written && !Overwrite(fd, bytes)) {
+    static_cast<void>(Overwrite(fd, old));
+    written = false;
+  }
+  close(fd);
+  return written;
 }
 
 // Makes the rename itself durable; a failure here loses nothing.
@@ -106,12 +192,13 @@ ProfileLock::ProfileLock(const char* path) : target_(FollowLinks(path)) {
     ++held->second.depth;
     return;
   }
-  const int fd = LockFile(target_);
+  const int fd = LockFile(target_, O_CREAT);
   if (fd < 0) {
     target_.clear();
     return;
   }
   locks[target_] = HeldLock{fd, 1};
+  RemoveLeftoverTemporaries(target_);
 }
 
 ProfileLock::~ProfileLock() {
@@ -124,6 +211,16 @@ ProfileLock::~ProfileLock() {
   locks.erase(held);
 }
 
+void RemoveProfileLeftovers(const char* path) {
+  const std::string target = FollowLinks(path);
+  // This process holds the lock already: its first taking removed them.
+  if (HeldLocks().count(target) != 0) return;
+  const int fd = LockFile(target, 0);
+  if (fd < 0) return;
+  RemoveLeftoverTemporaries(target);
+  close(fd);
+}
+
 namespace profile {
 
 FileContents ReadProfileFile(const char* path) {
@@ -131,20 +228,10 @@ FileContents ReadProfileFile(const char* path) {
   if (fd < 0) return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed, {}};
   FileContents contents{ReadStatus::Read, {}};
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) contents.status = ReadStatus::Failed;
-  char chunk[16384];
-  while (contents.status == ReadStatus::Read) {
-    const ssize_t got = read(fd, chunk, sizeof chunk);
-    if (got == 0) break;
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      contents.status = ReadStatus::Failed;
-    } else {
-      contents.bytes.append(chunk, static_cast<std::size_t>(got));
-    }
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !ReadAll(fd, contents.bytes)) {
+    contents = {ReadStatus::Failed, {}};
   }
   close(fd);
-  if (contents.status != ReadStatus::Read) contents.bytes.clear();
   return contents;
 }
 
@@ -155,9 +242,9 @@ bool ReplaceLockedFile(const std::string& target, std::string_view bytes) {
   struct stat st {};
   if (stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || IsReadOnly(target, st)) return false;
 
-  std::string temporary = target + ".XXXXXX";
+  std::string temporary = DirectoryOf(target) + TemporaryPrefix(target) + std::string(kTemporaryRandomLength, 'X');
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return RewriteInPlace(target, st, bytes);
   // The owner is kept where we may give the file away; elsewhere the new
   // file is ours, with the old mode.
   static_cast<void>(fchown(fd, st.st_uid, st.st_gid) == 0);

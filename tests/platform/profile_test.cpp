@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -217,25 +219,153 @@ TEST_F(ProfileTest, KeepsModeRefusesReadOnlyAndWritesThroughLinks) {
   EXPECT_EQ(Contents(), "[P]\nk=4\n");
 }
 
-TEST_F(ProfileTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
-  const std::string before = "[P]\nkeep=this\n";
-  Put(before);
-  // The file may not grow past its present size: writing the temporary
-  // file fails half-way.
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  rlimit small = old;
-  small.rlim_cur = before.size() + 2;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = Write("P", "more", "a value longer than the limit");
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
+// A name so long that no temporary file's name fits beside it: the file is
+// written in place, for root as for anyone.
+const std::string LongName = std::string(246, 'L') + ".INI";
 
-  EXPECT_FALSE(written);
-  EXPECT_EQ(Contents(), before);
-  EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"VORREL.INI"});
-  EXPECT_TRUE(Write("P", "more", "fine now"));
+// Both ways of writing: a temporary file renamed over the file, and the
+// file rewritten in place.
+TEST_F(ProfileTest, FailedWriteLeavesTheOldFileAndNoTemporary) {
+  for (const std::string& name : {"VORREL.INI"s, LongName}) {
+    SCOPED_TRACE(name.substr(0, 12));
+    const std::string path = dir_ + "/" + name;
+    const std::string before = "[P]\nkeep=this\n";
+    Put(before, path);
+    // The file may not grow past its present size: the write fails
+    // half-way.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = before.size() + 2;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = WritePrivateProfileString("P", "more", "a value longer than the limit", path.c_str());
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Contents(path), before);
+    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{name});
+    EXPECT_TRUE(WritePrivateProfileString("P", "more", "fine now", path.c_str()));
+    EXPECT_EQ(Contents(path), before + "more=fine now\n");
+    std::remove(path.c_str());
+  }
+}
+
+// Runs `write` in a process of its own as a player without root's rights,
+// who is held to the directory's mode: 1 when it succeeded, 0 when it
+// failed, -1 when no such process could be made.
+int WriteAsPlayer(const std::function<bool()>& write) {
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t Nobody = 65534;
+    if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(2);
+    _exit(write() ? 1 : 0);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 2) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A writable file in a directory that takes no new file (a shared install,
+// a file given to the player alone) is rewritten in place: the same file,
+// its other lines, line endings and mode kept, nothing left beside it.
+TEST_F(ProfileTest, WritesInPlaceWhereNoTemporaryFileFits) {
+  struct Case {
+    const char* what;
+    std::string name;
+    bool lockedDirectory;
+  };
+  const Case cases[] = {
+      {"a name with no room for a temporary file's", LongName, false},
+      {"a directory the player may not write", "VORREL.INI", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = dir_ + "/" + c.name;
+    Put("; mine\r\n[P]\r\nk=1\r\n\r\n[Q]\r\nx=y\r\n", path);
+    chmod(path.c_str(), 0666);
+    struct stat before {};
+    stat(path.c_str(), &before);
+    const auto write = [&] {
+      return WritePrivateProfileString("P", "k", "2", path.c_str()) &&
+             WritePrivateProfileString("P", "new", "3", path.c_str());
+    };
+    if (c.lockedDirectory) chmod(dir_.c_str(), 0555);
+    const int written = c.lockedDirectory ? WriteAsPlayer(write) : write();
+    chmod(dir_.c_str(), 0700);
+    if (written < 0) GTEST_SKIP() << "no process without root's rights";
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(Contents(path), "; mine\r\n[P]\r\nk=2\r\nnew=3\r\n\r\n[Q]\r\nx=y\r\n");
+    struct stat after {};
+    stat(path.c_str(), &after);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file";
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
+    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{c.name});
+    std::remove(path.c_str());
+  }
+}
+
+// A write killed after making its temporary file, as the file-size limit's
+// signal kills a process: the temporary file stays beside the file.
+void KillWriteHalfWay(const std::string& path) {
+  const pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    rlimit small{};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 4;
+    setrlimit(RLIMIT_FSIZE, &small);
+    WritePrivateProfileString("P", "k", "a value longer than the limit", path.c_str());
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+}
+
+// The next write, or start-up, removes what killed writes left, and only
+// that: names like the temporary files' that a write would never make,
+// those of another file, and what is not a plain file all stay.
+TEST_F(ProfileTest, RemovesTheTemporaryFilesOfKilledWrites) {
+  const std::vector<std::string> kept = {
+      "VORREL.INI.backup",          ".VORREL.INI.partial-a1B2c",  ".VORREL.INI.partial-a1B2c3d",
+      ".VORREL.INI.partial-a1-2c3", ".OTHER.INI.partial-a1B2c3",  ".VORREL.INI.partial-subdir",
+      ".VORREL.INI.partial-link12",
+  };
+  const std::pair<const char*, std::function<void()>> next[] = {
+      {"a write", [&] { EXPECT_TRUE(Write("P", "k", "2")); }},
+      {"start-up", [&] { win::RemoveProfileLeftovers(path_.c_str()); }},
+  };
+  for (const auto& [what, run] : next) {
+    SCOPED_TRACE(what);
+    std::system(("rm -rf '" + dir_ + "'/* '" + dir_ + "'/.[!.]*").c_str());
+    for (const std::string& name : kept) {
+      if (name.find("subdir") != std::string::npos) {
+        mkdir((dir_ + "/" + name).c_str(), 0700);
+      } else if (name.find("link") != std::string::npos) {
+        ASSERT_EQ(symlink("VORREL.INI.backup", (dir_ + "/" + name).c_str()), 0);
+      } else {
+        Put("mine", dir_ + "/" + name);
+      }
+    }
+    Put("[P]\nk=1\n");
+    KillWriteHalfWay(path_);
+    ASSERT_EQ(DirectoryEntries().size(), kept.size() + 2) << "the killed write left its temporary file";
+    run();
+    std::vector<std::string> expected = kept;
+    expected.push_back("VORREL.INI");
+    std::vector<std::string> entries = DirectoryEntries();
+    std::sort(expected.begin(), expected.end());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, expected);
+  }
+  // Start-up makes no settings file where there is none.
+  std::remove(path_.c_str());
+  win::RemoveProfileLeftovers(path_.c_str());
+  EXPECT_FALSE(Exists());
 }
 
 // Two processes that write at the same time lose nothing of each other.
