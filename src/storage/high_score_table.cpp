@@ -16,10 +16,10 @@ constexpr std::size_t NameLength = 20;
 constexpr std::size_t ScoreLength = 4;
 constexpr std::size_t DateLength = 8;
 
-void WriteStoredHighScore(int rank, const char* value) {
+bool WriteStoredHighScore(int rank, const char* value) {
   char key[] = "ScoreX";
   SetKeyDigit(key, rank);
-  win::WritePrivateProfileString(HighScoresSection, key, value, settings.settingsPath);
+  return win::WritePrivateProfileString(HighScoresSection, key, value, settings.settingsPath) != win::FALSE;
 }
 
 }  // namespace
@@ -70,13 +70,15 @@ std::int16_t InsertHighScore(const char* name, std::int16_t score) {
     const HighScoreRecord record = DecodeHighScore(value);
     if (record.Empty()) continue;
     if (std::atoi(std::string(RecordScore(record)).c_str()) > score) break;
-    if (rank < HighScoreRanks) WriteStoredHighScore(rank + 1, value);
+    // A file that takes no write takes none of the rest either: stop
+    // before the table is shifted any further.
+    if (rank < HighScoreRanks && !WriteStoredHighScore(rank + 1, value)) return 0;
   }
   if (rank == HighScoreRanks) return 0;
 
   const std::time_t now = std::time(nullptr);
   const std::tm* local = std::localtime(&now);
   const HighScoreRecord record = MakeHighScoreRecord(name, score, local ? *local : std::tm{});
-  WriteStoredHighScore(rank + 1, EncodeHighScore(record).c_str());
+  if (!WriteStoredHighScore(rank + 1, EncodeHighScore(record).c_str())) return 0;
   return static_cast<std::int16_t>(rank + 1);
 }

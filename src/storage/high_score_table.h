@@ -35,5 +35,6 @@ HighScoreRecord ReadHighScore(int rank);
 // higher move down one rank, their stored text unchanged, and the one at
 // rank 6 drops out; missing and damaged entries stay where they are. Runs
 // under the settings file's lock. Returns the new entry's rank, or 0 when
-// the score does not enter (then nothing is written).
+// the score does not enter (then nothing is written) or a write fails (the
+// entry was not stored; the writes before it may have moved entries down).
 std::int16_t InsertHighScore(const char* name, std::int16_t score);

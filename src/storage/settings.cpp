@@ -14,17 +14,21 @@ constexpr char OptionsKey[] = "Options";
 constexpr char AnonymousName[] = "Anonymous";
 constexpr win::UINT MaxColorIndex = 15;
 
-// A failed write is not reported: the value in memory stays in force.
-void WriteInteger(const char* section, const char* key, long value) {
+bool WriteText(const char* section, const char* key, const char* value) {
+  return win::WritePrivateProfileString(section, key, value, settings.settingsPath) != win::FALSE;
+}
+
+bool WriteInteger(const char* section, const char* key, long value) {
   char text[24];
   std::snprintf(text, sizeof text, "%ld", value);
-  win::WritePrivateProfileString(section, key, text, settings.settingsPath);
+  return WriteText(section, key, text);
 }
 
 }  // namespace
 
 void LoadSettings() {
   const char* path = settings.settingsPath;
+  win::RemoveProfileLeftovers(path);
   const win::UINT number = win::GetPrivateProfileInt(PlayersSection, NumberKey, 1, path);
   gameState.numPlayers = (number == 1 || number == 2) ? static_cast<std::int16_t>(number) : 1;
 
@@ -45,21 +49,25 @@ void LoadSettings() {
       static_cast<std::uint16_t>(win::GetPrivateProfileInt(OptionsSection, OptionsKey, settings.options, path));
 }
 
-void SavePlayers() {
-  WriteInteger(PlayersSection, NumberKey, gameState.numPlayers);
+// Every key is tried: one refused write does not keep the others back.
+bool SavePlayers() {
+  bool saved = WriteInteger(PlayersSection, NumberKey, gameState.numPlayers);
   char nameKey[] = "NameX";
   for (int player = 0; player < MaxPlayers; ++player) {
     SetKeyDigit(nameKey, player + 1);
-    win::WritePrivateProfileString(PlayersSection, nameKey, gameState.names[player], settings.settingsPath);
+    saved = WriteText(PlayersSection, nameKey, gameState.names[player]) && saved;
   }
+  return saved;
 }
 
-void SaveColors() {
+bool SaveColors() {
+  bool saved = true;
   char colorKey[] = "ColorX";
   for (int role = 0; role < ColorRoleCount; ++role) {
     SetKeyDigit(colorKey, role + 1);
-    WriteInteger(OptionsSection, colorKey, settings.colorRole[role]);
+    saved = WriteInteger(OptionsSection, colorKey, settings.colorRole[role]) && saved;
   }
+  return saved;
 }
 
-void SaveOptions() { WriteInteger(OptionsSection, OptionsKey, settings.options); }
+bool SaveOptions() { return WriteInteger(OptionsSection, OptionsKey, settings.options); }

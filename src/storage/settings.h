@@ -43,14 +43,18 @@ void SetKeyDigit(char (&key)[N], int digit) {
 
 // Reads the number of players, the two names, the colour roles and the
 // options from `settings.settingsPath`; a missing key keeps its default.
-// A number of players other than 1 or 2 reads as 1.
+// A number of players other than 1 or 2 reads as 1. What an interrupted
+// write left beside the file is removed first.
 void LoadSettings();
 
+// The writes return false when a key was not stored; the values in memory
+// stay in force either way.
+
 // Writes "Number", "Name1" and "Name2" from `gameState`, both names always.
-void SavePlayers();
+bool SavePlayers();
 
 // Writes "Color1" to "Color5".
-void SaveColors();
+bool SaveColors();
 
 // Writes the whole option word.
-void SaveOptions();
+bool SaveOptions();

@@ -200,6 +200,15 @@ TEST_F(HighScoreTest, DamagedEntriesStayWhereTheyAre) {
   EXPECT_EQ(StoredAt(6), "EEEE");
 }
 
+// An entry the file did not take is not placed: no rank, so no High Scores
+// dialog opens by itself over a table without it.
+TEST_F(HighScoreTest, AnEntryThatWasNotStoredHasNoRank) {
+  FillTable();
+  const std::string table = FileText();
+  std::remove(settings.settingsPath);
+  ForEachUnwritableFile(table, [] { EXPECT_EQ(InsertHighScore("New", 999), 0); });
+}
+
 // Two copies of the game finishing at the same time keep both entries.
 TEST_F(HighScoreTest, ConcurrentInsertionsKeepEveryEntry) {
   const pid_t child = fork();

@@ -1,6 +1,9 @@
 #include "storage/settings.h"
 
+#include <unistd.h>
+
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,34 @@ TEST_F(SettingsTest, NoFileGivesTheDefaultsAndStaysMissing) {
   EXPECT_EQ(settings.colorRole, (ColorRoles{2, 15, 0, 15, 0}));
   EXPECT_EQ(settings.options, 0);
   EXPECT_FALSE(FileExists());
+}
+
+// Every write says whether it stored its keys, even to callers that go on
+// either way.
+TEST_F(SettingsTest, WritesReportWhetherTheyStored) {
+  const std::pair<const char*, bool (*)()> writes[] = {
+      {"players", SavePlayers}, {"colours", SaveColors}, {"options", SaveOptions}};
+  for (const auto& [what, save] : writes) {
+    SCOPED_TRACE(what);
+    EXPECT_TRUE(save());
+  }
+  const std::string stored = FileText();
+  std::remove(settings.settingsPath);
+  ForEachUnwritableFile(stored, [&] {
+    for (const auto& [what, save] : writes) EXPECT_FALSE(save()) << what;
+  });
+}
+
+// A write killed part way leaves its temporary file beside the settings
+// file; the next start removes it, and keeps the settings.
+TEST_F(SettingsTest, StartUpRemovesWhatAKilledWriteLeft) {
+  SetFileText("[Players]\nNumber=2\n");
+  const std::string leftover = dir_ + "/.VORREL.INI.partial-Xy12Ab";
+  std::ofstream(leftover) << "[Players]\nNum";
+  LoadSettings();
+  EXPECT_NE(access(leftover.c_str(), F_OK), 0);
+  EXPECT_EQ(gameState.numPlayers, 2);
+  EXPECT_EQ(FileText(), "[Players]\nNumber=2\n");
 }
 
 TEST_F(SettingsTest, EveryKeyIsStoredAndLoadedBack) {

@@ -1,6 +1,10 @@
 #include "storage_fixture.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <cstring>
@@ -36,3 +40,36 @@ void StorageTest::SetFileText(const std::string& text) const {
 }
 
 bool StorageTest::FileExists() const { return access(settings.settingsPath, F_OK) == 0; }
+
+void StorageTest::ForEachUnwritableFile(const std::string& text, const std::function<void()>& attempt) const {
+  const char* path = settings.settingsPath;
+  {
+    SCOPED_TRACE("a read-only file");
+    SetFileText(text);
+    chmod(path, 0444);
+    attempt();
+    EXPECT_EQ(FileText(), text);
+    std::remove(path);
+  }
+  {
+    SCOPED_TRACE("a directory in the file's place");
+    ASSERT_EQ(mkdir(path, 0700), 0);
+    attempt();
+    EXPECT_EQ(rmdir(path), 0) << "still an empty directory";
+  }
+  {
+    SCOPED_TRACE("no byte may be written (a full disk)");
+    SetFileText(text);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit full = old;
+    full.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+    attempt();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(FileText(), text);
+    std::remove(path);
+  }
+}
