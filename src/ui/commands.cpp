@@ -13,6 +13,7 @@
 #include "platform/win_help.h"
 #include "platform/win_menus.h"
 #include "platform/win_user.h"
+#include "storage/high_score_table.h"
 #include "storage/settings.h"
 #include "ui/main_window.h"
 #include "ui/score_card.h"
@@ -55,7 +56,14 @@ void HelpSearch(HWND mainWindow, LPARAM) {
   WinHelp(mainWindow, settings.helpPath, HELP_PARTIALKEY, static_cast<DWORD>(emptyText.lParam()));
 }
 
-void StartGameNow(HWND, LPARAM) { StartGame(); }
+// Only an entry placed in the game that ends next opens the High Scores
+// dialog by itself, not one left from a game abandoned with F2.
+void BeginGame() {
+  NewHighScoreRank = 0;
+  StartGame();
+}
+
+void StartGameNow(HWND, LPARAM) { BeginGame(); }
 
 // Only a confirmed dialog goes on; one that could not be made counts as
 // Cancel. With the skip flag the stored players play without being asked.
@@ -65,7 +73,7 @@ void NewPlayers(HWND mainWindow, LPARAM skipDialog) {
     if (result == 0 || result == DialogNotMade) return;
   }
   ResetStatistics();
-  StartGame();
+  BeginGame();
 }
 
 // Only SUBTOTAL shows the option: the difference from par beside it.

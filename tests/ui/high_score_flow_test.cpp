@@ -2,6 +2,7 @@
 // is over with a new entry the High Scores dialog opens by itself, once,
 // after the operation that ended the game.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -159,6 +160,38 @@ TEST_F(HighScoreFlowTest, TwoPlayersOpenTheTableOnlyAtTheGamesEnd) {
     EXPECT_EQ(NameAt(2), c.names[1]);
     ShutdownLayer();
   }
+}
+
+// Only an entry of the game that has just ended opens the table by itself:
+// not one the file did not take, nor one placed in a game abandoned with F2.
+TEST_F(HighScoreFlowTest, OnlyThisGamesStoredEntryOpensTheTable) {
+  StartGame(1, "");
+  chmod(SettingsFile().c_str(), 0444);
+  {
+    const DialogProbe watcher = Watcher();
+    for (int turn = 0; turn < TurnsPerPlayer; ++turn) ScoreTurn(High);
+    Pump();
+  }
+  ASSERT_EQ(gameState.turnsLeft, 0);
+  EXPECT_TRUE(opened.empty()) << "a read-only file stores no entry";
+  EXPECT_EQ(NewHighScoreRank, 0);
+  ShutdownLayer();
+  chmod(SettingsFile().c_str(), 0644);
+
+  // Ann's card is complete and her entry placed; F2 abandons the game
+  // before Bob's last turn, and the next game places nothing.
+  StartGame(2, FullTable(60));
+  const DialogProbe watcher = Watcher();
+  for (int turn = 0; turn < 2 * TurnsPerPlayer - 1; ++turn) ScoreTurn(gameState.curPlayer == 0 ? High : Low);
+  Pump();
+  ASSERT_EQ(gameState.turnsLeft, 1);
+  ASSERT_EQ(NameAt(1), "Ann");
+  SendMessage(window, WM_COMMAND, NewGameCommand, 0);
+  Pump();
+  for (int turn = 0; turn < 2 * TurnsPerPlayer; ++turn) ScoreTurn(Low);
+  Pump();
+  ASSERT_EQ(gameState.turnsLeft, 0);
+  EXPECT_TRUE(opened.empty());
 }
 
 }  // namespace
