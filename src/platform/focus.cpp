@@ -7,7 +7,7 @@ namespace win {
 
 namespace detail {
 
-void ActivateWindow(HWND top, WPARAM how) {
+void ActivateWindow(HWND top, WPARAM how, ActivatedBy by) {
   LayerState& layer = Layer();
   Window* w = LookupWindow(top);
   if (!w || w->isChild() || w->isTransient() || layer.active == top) return;
@@ -15,7 +15,7 @@ void ActivateWindow(HWND top, WPARAM how) {
   layer.active = top;
   if (IsWindow(old)) SendMessage(old, WM_ACTIVATE, WA_INACTIVE, MAKELONG(WindowWord(top), 0));
   if (layer.active != top) return;
-  if (w->visibleFlag()) layer.backend->RaiseWindow(w->backendWindow);
+  if (by == ActivatedBy::Layer && w->visibleFlag()) layer.backend->RaiseWindow(w->backendWindow);
   SendMessage(top, WM_ACTIVATE, how, MAKELONG(WindowWord(old), 0));
   // The focus belongs to the active window or to none.
   if (layer.active == top && layer.focus && !IsSelfOrDescendant(top, layer.focus)) SetFocus(HWND());

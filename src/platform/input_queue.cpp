@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/painting.h"
 #include "platform/profile_encoding.h"
+#include "platform/quit_request.h"
 
 namespace win::detail {
 
@@ -23,10 +24,7 @@ std::optional<MSG> CloseRequest(const PendingInput& input) {
 }
 
 std::optional<MSG> SessionEnd(const PendingInput&) {
-  for (HWND hwnd : Layer().topLevels) {
-    const Window* w = LookupWindow(hwnd);
-    if (!w->owner && w->enabledFlag()) PostMessage(hwnd, WM_CLOSE, 0, 0);
-  }
+  RequestQuit();
   return std::nullopt;
 }
 
@@ -44,7 +42,7 @@ std::optional<MSG> FocusGained(const PendingInput& input) {
   if (!target) return std::nullopt;
   // The modal dialog in front of its owner takes the focus back.
   if (target != top->self) Layer().backend->RaiseWindow(LookupWindow(target)->backendWindow);
-  if (target != Layer().active) ActivateWindow(target, WA_ACTIVE);
+  ActivateWindow(target, WA_ACTIVE, ActivatedBy::WindowSystem);
   return std::nullopt;
 }
 

@@ -127,6 +127,39 @@ TEST_F(MessageInputTest, ATransientPopupNeverTakesTheActivation) {
   EXPECT_EQ(GetFocus(), main);
 }
 
+// The window system answers each raise later, as X does: the window that
+// had the focus loses it, the raised one gains it. A viewer opening while
+// a click queued earlier reaches the main window leaves two answers in
+// flight; answering them with raises of their own would never end.
+TEST_F(MessageInputTest, FocusEventsAnsweringTheLayersRaisesAskForNoMore) {
+  HWND viewer = MakeMain("viewer");
+  ShowWindow(viewer, SW_SHOWNORMAL);
+  headless->Click(window, POINT{100, 100});
+  Pump();
+  auto focusEvent = [this](BackendEventType type, BackendWindow w) {
+    BackendEvent event;
+    event.type = type;
+    event.window = w;
+    headless->Inject(event);
+  };
+  BackendWindow focused = 0;
+  std::size_t answered = 0;
+  for (int round = 0; round < 10 && answered < headless->Raises().size(); ++round) {
+    for (const std::size_t raised = headless->Raises().size(); answered < raised; ++answered) {
+      const BackendWindow next = headless->Raises()[answered];
+      if (focused != 0 && focused != next) focusEvent(BackendEventType::FocusLost, focused);
+      focusEvent(BackendEventType::FocusGained, next);
+      focused = next;
+    }
+    Pump();
+  }
+  EXPECT_EQ(answered, headless->Raises().size()) << "the windows still take the focus in turn";
+  EXPECT_EQ(focused, window);
+  EXPECT_EQ(GetActiveWindow(), main);
+  EXPECT_EQ(GetFocus(), main);
+  EXPECT_TRUE(IsWindowVisible(viewer));
+}
+
 TEST_F(MessageInputTest, KeysGoToTheFocusWindowAndTranslateIntoCharacters) {
   SetFocus(button);
   Log({WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSCHAR});

@@ -41,7 +41,7 @@ void HeadlessBackend::ShowWindow(BackendWindow w, BackendShow show) {
   if (auto it = windows_.find(w); it != windows_.end()) it->second.show = show;
 }
 
-void HeadlessBackend::RaiseWindow(BackendWindow w) { raised_ = w; }
+void HeadlessBackend::RaiseWindow(BackendWindow w) { raises_.push_back(w); }
 
 void HeadlessBackend::SetTitle(BackendWindow w, const std::string& utf8) {
   if (auto it = windows_.find(w); it != windows_.end()) it->second.desc.title = utf8;

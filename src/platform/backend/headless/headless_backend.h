@@ -84,7 +84,9 @@ class HeadlessBackend : public Backend {
   const Image* Cursor() const { return cursor_; }
   const std::vector<std::pair<BackendWindow, POINT>>& Warps() const { return warps_; }
   int Beeps() const { return beeps_; }
-  BackendWindow Raised() const { return raised_; }
+  // Every window raised, in order.
+  const std::vector<BackendWindow>& Raises() const { return raises_; }
+  BackendWindow Raised() const { return raises_.empty() ? 0 : raises_.back(); }
 
   static constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
@@ -101,7 +103,7 @@ class HeadlessBackend : public Backend {
   const Image* cursor_ = nullptr;
   std::vector<std::pair<BackendWindow, POINT>> warps_;
   int beeps_ = 0;
-  BackendWindow raised_ = 0;
+  std::vector<BackendWindow> raises_;
   std::string clipboard_;
   bool shift_ = false;
   bool ctrl_ = false;
