@@ -288,6 +288,35 @@ TEST(TextScale, EachGlyphAtDoubleScaleIsTheGlyphOfTheDoubledSizeUncut) {
   }
 }
 
+// Each letter's ink columns, in device pixels, when the word is drawn at
+// (4, 3): every letter drawn alone at its place in the word.
+std::vector<RECT> LetterBoxes(const Font& font, std::string_view word, int scale) {
+  std::vector<RECT> boxes;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const int x = 4 + MeasureString(font, word.substr(0, i));
+    boxes.push_back(FindInk(Drawn(font, word.substr(i, 1), scale, {x, 3})).box);
+  }
+  return boxes;
+}
+
+TEST(TextScale, LettersAtDoubleScaleKeepTheSpacingOfSingleScale) {
+  // Hinting at the small size widens some letters ("m" most) more than at
+  // the doubled size; their spare room must not open a hole in the word.
+  for (int weight : {400, 700}) {
+    for (const char* word : {"Anonymous", "Names", "Minimum", "Player 1"}) {
+      const std::shared_ptr<Font> font = Helv(-11, weight);
+      const std::vector<RECT> one = LetterBoxes(*font, word, 1);
+      const std::vector<RECT> two = LetterBoxes(*font, word, 2);
+      for (std::size_t i = 0; i + 1 < one.size(); ++i) {
+        if (word[i] == ' ' || word[i + 1] == ' ') continue;
+        const int gapOne = one[i + 1].left - one[i].right;
+        const int gapTwo = two[i + 1].left - two[i].right;
+        EXPECT_NEAR(gapTwo, 2 * gapOne, 2) << word << " weight " << weight << " after letter " << i;
+      }
+    }
+  }
+}
+
 TEST(TextRobustness, OddRequestsAndPlacementsAreHarmless) {
   for (const FontRequest& request : {FontRequest{.face = "Helv", .height = INT_MIN},
                                      FontRequest{.face = "Helv", .height = INT_MAX, .width = INT_MIN},

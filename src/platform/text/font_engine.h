@@ -56,8 +56,9 @@ int MeasureString(const Font& font, std::string_view cp1252);
 // Draws the glyphs with their cell's top-left at (x, y) in `color`; the
 // background is left alone. Only pixels inside the clip and inside the
 // text's box, (x, y) to (x + MeasureString, y + height), are touched. At
-// display scale 2 the glyphs are rendered at twice the size and placed at
-// twice the logical positions. An underlined font underlines the whole text.
+// display scale 2 the glyphs are rendered at twice the size, each in a cell
+// twice its logical one, with its ink where the ink at scale 1 would lie.
+// An underlined font underlines the whole text.
 void DrawString(Surface& s, raster::Clip clip, const Font& font, int x, int y, std::string_view cp1252,
                 Pixel color);
 // The font's underline, `width` logical pixels long, under a cell whose

@@ -44,10 +44,13 @@ std::vector<Span> SpansOf(const FT_GlyphSlot slot) {
 
 }  // namespace
 
-int ShiftIntoCell(const Glyph& glyph, int cellWidth) {
-  const int least = -glyph.inkLeft;
-  const int most = cellWidth - glyph.inkRight;
-  return least <= most ? std::clamp(0, least, most) : (least + most) / 2;
+int ShiftIntoCell(const Glyph& designed, const Glyph& drawn, int scale) {
+  const int least = -drawn.inkLeft;
+  const int most = designed.advance * scale - drawn.inkRight;
+  // Twice the distance between the ink centres; a half pixel goes right.
+  const int twice = scale * (designed.inkLeft + designed.inkRight) - (drawn.inkLeft + drawn.inkRight);
+  const int centred = twice >= 0 ? (twice + 1) / 2 : twice / 2;
+  return least <= most ? std::clamp(centred, least, most) : (least + most) / 2;
 }
 
 GlyphCache::GlyphCache(const FaceChoice& choice, int pixelsPerEmX, int pixelsPerEmY, int blankAdvance)

@@ -26,9 +26,14 @@ struct Glyph {
   int inkRight = 0;
 };
 
-// How far to move the glyph so that its ink lies in [0, cellWidth): as
-// little as possible, or centred on the cell when it is wider.
-int ShiftIntoCell(const Glyph& glyph, int cellWidth);
+// How far to move `drawn`, the glyph rendered at `scale`, within its cell
+// of `scale` times the advance of `designed`, the same glyph at scale 1.
+// Its ink is centred where the ink of `designed` lies, scaled: letters that
+// hinting made wider at scale 1 than at the larger size then share their
+// spare room between both sides instead of leaving a hole after them. The
+// ink is then moved as little as keeps it in the cell, or centred on the
+// cell when it is wider. At scale 1 a glyph moves only to fit its cell.
+int ShiftIntoCell(const Glyph& designed, const Glyph& drawn, int scale);
 
 class GlyphCache {
  public:

@@ -26,15 +26,15 @@ void DrawGlyphs(Surface& s, const RECT& area, const Font& font, int x, int y, st
   int pen = x;
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    const int advance = font.Advance(byte);
+    const Glyph& designed = font.GlyphAt(byte, 1);
     const Glyph& glyph = font.GlyphAt(byte, scale);
-    const int originX = pen * scale + ShiftIntoCell(glyph, advance * scale);
+    const int originX = pen * scale + ShiftIntoCell(designed, glyph, scale);
     for (const Span& span : glyph.spans) {
       const int row = baseline + span.dy;
       if (row < area.top || row >= area.bottom) continue;
       FillRow(s, row, std::max(originX + span.x0, area.left), std::min(originX + span.x1, area.right), color);
     }
-    pen += advance;
+    pen += designed.advance;
   }
 }
 
