@@ -134,6 +134,34 @@ TEST_F(ButtonTest, TheFocusedButtonFramesItsCaptionWithDots) {
   EXPECT_EQ(Pixels(button), plain);
 }
 
+TEST_F(ButtonTest, AButtonLowerThanItsCaptionStillShowsTheWholeCaption) {
+  // The board's action button on a small screen: 18 pixels high, with the
+  // 16-pixel system font, inside two rings and a bevel.
+  constexpr int kWidth = 144;
+  HWND low = MakeControl("button", "", BS_DEFPUSHBUTTON, RECT{10, 60, 10 + kWidth, 78}, 3);
+  HWND tall = MakeControl("button", "", BS_DEFPUSHBUTTON, RECT{10, 90, 10 + kWidth, 126}, 4);
+  // The caption's black pixels inside the rings, as rows of '#' from the
+  // first row with one to the last.
+  auto caption = [&](HWND button) {
+    RECT r;
+    GetClientRect(button, &r);
+    std::vector<std::string> rows;
+    for (int y = 2; y < r.bottom - 2; ++y) {
+      std::string row;
+      for (int x = 2; x < r.right - 2; ++x) row += Pixel(button, x, y) == kBlack ? '#' : '.';
+      if (!rows.empty() || row.find('#') != std::string::npos) rows.push_back(row);
+    }
+    while (!rows.empty() && rows.back().find('#') == std::string::npos) rows.pop_back();
+    return rows;
+  };
+  for (const char* text : {"Roll", "Score", "New Game"}) {
+    SetWindowText(low, text);
+    SetWindowText(tall, text);
+    Pump();
+    EXPECT_EQ(caption(low), caption(tall)) << text;
+  }
+}
+
 TEST_F(ButtonTest, ItKeepsTheFontItWasGiven) {
   HFONT font = CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Helv");
   EXPECT_EQ(SendMessage(button, WM_GETFONT, 0, 0), 0) << "the system font";

@@ -1,6 +1,8 @@
 // How a push button looks: a black outline with cut corners (two rings for
 // the default button), a raised face that sinks while pushed, the caption
 // centred, and a dotted focus rectangle around the caption.
+#include <algorithm>
+
 #include "platform/controls/button.h"
 
 namespace win::controls {
@@ -47,9 +49,26 @@ void DrawFace(HDC dc, const RECT& face, bool pushed) {
   }
 }
 
-void DrawCaption(HWND hwnd, const ButtonState& state, HDC dc, RECT inner) {
+// The face inside its bevel; in a button lower than the caption's line it
+// grows to the line's height, over the bevel and the rings, so that the
+// caption is never cut at top and bottom.
+RECT CaptionArea(HDC dc, const RECT& inner, const RECT& button) {
   RECT area = inner;
-  if (state.pushed) OffsetRect(&area, kPushedShift, kPushedShift);
+  const int lineHeight = LineHeight(dc);
+  const int missing = lineHeight - (inner.bottom - inner.top);
+  if (missing > 0) {
+    area.top = std::max(button.top, inner.top - missing / 2);
+    area.bottom = std::min(button.bottom, area.top + lineHeight);
+  }
+  return area;
+}
+
+void DrawCaption(HWND hwnd, const ButtonState& state, HDC dc, const RECT& inner, const RECT& button) {
+  RECT area = CaptionArea(dc, inner, button);
+  if (state.pushed) {
+    OffsetRect(&area, kPushedShift, kPushedShift);
+    IntersectRect(&area, &area, &button);
+  }
   std::string_view text = ControlText(hwnd);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, TextColor(hwnd, COLOR_BTNTEXT));
@@ -78,7 +97,7 @@ void DrawPushButton(HWND hwnd, const ButtonState& state, HDC dc) {
   DrawFace(dc, face, state.pushed);
   RECT inner = face;
   InflateRect(&inner, -kBevel, -kBevel);
-  DrawCaption(hwnd, state, dc, inner);
+  DrawCaption(hwnd, state, dc, inner, r);
 }
 
 }  // namespace win::controls
