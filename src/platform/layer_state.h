@@ -58,6 +58,10 @@ struct ModalFrame {
   int result = 0;
 };
 
+// A quit request from the desktop (see quit_request.h): waiting while
+// nested loops unwind, then closing the windows.
+enum class QuitRequest { None, Waiting, Closing };
+
 struct LayerState {
   std::unique_ptr<Backend> backend;
   HandleTable<std::unique_ptr<Window>> windows;
@@ -70,6 +74,8 @@ struct LayerState {
   std::vector<Timer> timers;
   InputState input;
   std::vector<ModalFrame> modalFrames;  // innermost last
+  QuitRequest quitRequest = QuitRequest::None;
+  int nestedLoops = 0;  // modal dialogs, menus and dropped lists running
 
   HWND focus;
   HWND active;

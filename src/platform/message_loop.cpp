@@ -8,6 +8,7 @@
 #include "platform/input.h"
 #include "platform/layer_state.h"
 #include "platform/painting.h"
+#include "platform/quit_request.h"
 #include "platform/timers.h"
 
 namespace win {
@@ -30,6 +31,7 @@ std::optional<MSG> Posted(bool remove) {
 }
 
 std::optional<MSG> NextMessage(bool remove) {
+  detail::CloseWindowsOnQuit();
   std::optional<MSG> msg = Posted(remove);
   if (!msg) msg = detail::TakeInput(remove);
   // Input that made no message may have posted one (a deactivation).

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/layer_state.h"
+#include "platform/quit_request.h"
 
 namespace win {
 
@@ -29,7 +30,13 @@ int RunModalLoop(HWND dialog, HWND owner, ModalFilter filter) {
   if (!IsWindowVisible(dialog)) ShowWindow(dialog, SW_SHOWNORMAL);
 
   MSG msg;
+  NestedLoop nested;
   while (IsWindow(dialog) && !layer.modalFrames[depth - 1].ended) {
+    if (QuitRequested()) {
+      // The dialog ends as Cancel ends it; one that refuses ends all the same.
+      SendMessage(dialog, WM_CLOSE, 0, 0);
+      break;
+    }
     if (!GetMessage(&msg, HWND(), 0, 0)) {
       PostQuitMessage(msg.wParam);
       break;

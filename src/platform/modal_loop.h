@@ -14,7 +14,8 @@ using ModalFilter = bool (*)(HWND dialog, MSG& msg);
 // its timers, its input is dropped), the dialog is shown, and messages are
 // dispatched until EndDialog has been called and the message then being
 // handled has returned, or until WM_QUIT (posted again for the loop
-// outside). Then the owner is enabled, the dialog destroyed, and the owner
+// outside), or until the desktop asks the program to quit (the dialog is
+// sent WM_CLOSE, which acts as Cancel). Then the owner is enabled, the dialog destroyed, and the owner
 // active with the focus. Returns EndDialog's result (0 without one).
 int RunModalLoop(HWND dialog, HWND owner, ModalFilter filter = nullptr);
 

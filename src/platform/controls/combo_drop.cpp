@@ -7,6 +7,7 @@
 #include <array>
 
 #include "platform/controls/combo_list.h"
+#include "platform/quit_request.h"
 
 namespace win::controls {
 
@@ -62,13 +63,15 @@ bool RouteInput(HWND list, const MSG& msg) {
 }
 
 bool StillOpen(HWND combo, HWND list, const ListState& state) {
-  return state.outcome == ListOutcome::Open && IsWindow(list) && IsWindowVisible(combo) && IsWindowEnabled(combo);
+  return state.outcome == ListOutcome::Open && !detail::QuitRequested() && IsWindow(list) && IsWindowVisible(combo) && IsWindowEnabled(combo);
 }
 
-// Runs until the list has an outcome or can no longer be used. WM_QUIT
-// ends it and is posted again for the loop outside.
+// Runs until the list has an outcome or can no longer be used, or the
+// desktop asks the program to quit. WM_QUIT ends it and is posted again
+// for the loop outside.
 void RunList(HWND combo, HWND list, const ListState& state) {
   MSG msg;
+  detail::NestedLoop nested;
   while (StillOpen(combo, list, state)) {
     if (!GetMessage(&msg, HWND(), 0, 0)) {
       PostQuitMessage(msg.wParam);

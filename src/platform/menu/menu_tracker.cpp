@@ -7,6 +7,7 @@
 #include "platform/menu/menu_keys.h"
 #include "platform/menu/menu_popup.h"
 #include "platform/menu/menu_text.h"
+#include "platform/quit_request.h"
 
 namespace win::detail {
 
@@ -93,12 +94,13 @@ MenuTracker::~MenuTracker() {
 }
 
 bool MenuTracker::StillRunning() const {
-  return !done_ && IsWindow(owner_) && IsShowing(owner_) && IsEnabledChain(owner_) &&
+  return !done_ && !QuitRequested() && IsWindow(owner_) && IsShowing(owner_) && IsEnabledChain(owner_) &&
          GetActiveWindow() == owner_ && Bar();
 }
 
 std::optional<WORD> MenuTracker::Run() {
   MSG msg;
+  NestedLoop nested;
   while (StillRunning()) {
     if (!GetMessage(&msg, HWND(), 0, 0)) {
       PostQuitMessage(msg.wParam);
