@@ -1,6 +1,7 @@
 #include "platform/backend/sdl2/sdl2_backend.h"
 
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -8,6 +9,7 @@
 #include <climits>
 #include <utility>
 
+#include "platform/backend/sdl2/hang_up.h"
 #include "platform/backend/sdl2/sdl2_beep.h"
 #include "platform/backend/sdl2/sdl2_events.h"
 #include "platform/backend/sdl2/sdl2_images.h"
@@ -48,11 +50,15 @@ int ScaleOfDisplay() {
   return verticalDpi >= 144.0f || bounds.h >= 2000 ? 2 : 1;
 }
 
-// A user's SDL_VIDEODRIVER still wins over the hint.
+// Only drivers that show a window on the player's desktop: without a
+// display SDL would fall back to one that draws nowhere, and the game
+// would run unseen. X11 comes first (XWayland on Wayland desktops), where
+// pointer warping works. Wayland is tried only where a compositor could
+// be found: without a runtime directory libwayland writes a complaint of
+// its own. A user's SDL_VIDEODRIVER still wins over the hint.
 bool StartVideo() {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr || SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -92,10 +98,12 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::Open(std::string* error, int forcedSca
   for (const auto& [name, value] : kHints) SDL_SetHint(name, value);
   IgnoreErrorsOfVanishedWindows();
   if (!StartVideo()) {
-    if (error != nullptr) *error = SDL_GetError();
+    if (error != nullptr) *error = std::string("no display: ") + SDL_GetError();
     SDL_Quit();
     return nullptr;
   }
+  EndOnLostConnection();
+  HangUpAsQuit();
   const int scale = forcedScale == 1 || forcedScale == 2 ? forcedScale : ScaleOfDisplay();
   return std::unique_ptr<Sdl2Backend>(new Sdl2Backend(scale));
 }
@@ -110,9 +118,18 @@ Sdl2Backend::~Sdl2Backend() {
   cursors_.reset();
   tone_.reset();
   SDL_Quit();
+  RestoreHangUp();
 }
 
-std::uint32_t Sdl2Backend::TickCount() { return static_cast<std::uint32_t>(SDL_GetTicks64()); }
+// The milliseconds since the system started, suspend included, as the
+// name says: the dice are seeded from it, and a count from the process's
+// start gave every start nearly the same seed.
+std::uint32_t Sdl2Backend::TickCount() {
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000 + static_cast<std::uint64_t>(now.tv_nsec) / 1000000;
+  return static_cast<std::uint32_t>(ms);
+}
 
 SIZE Sdl2Backend::ScreenSize() const {
   SDL_Rect bounds{};

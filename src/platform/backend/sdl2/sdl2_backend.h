@@ -17,9 +17,11 @@ class PopupFocusTrips;
 class Sdl2Backend final : public Backend {
  public:
   // Starts SDL's video on X11 (XWayland on Wayland desktops, where pointer
-  // warping works), falling back to SDL's own choice. `forcedScale` 1 or 2
+  // warping works), else on Wayland; never on a driver that shows nothing
+  // unless the user names it in SDL_VIDEODRIVER. `forcedScale` 1 or 2
   // overrides the display's density; 0 decides from the display. Returns
-  // nullptr, with the reason in `error`, when no display can be opened.
+  // nullptr, with the reason in `error` ("no display: ..."), when no
+  // display can be opened.
   static std::unique_ptr<Sdl2Backend> Open(std::string* error = nullptr, int forcedScale = 0);
   ~Sdl2Backend() override;
   Sdl2Backend(const Sdl2Backend&) = delete;

@@ -1,4 +1,5 @@
-// What the X connection does with an error the server reports.
+// What the X connection does with an error the server reports, and with
+// the loss of the server.
 #pragma once
 
 namespace win {
@@ -12,5 +13,12 @@ namespace win {
 // before SDL's video starts: SDL keeps the handler it finds and puts it
 // back when it shuts down, before it closes its connections.
 void IgnoreErrorsOfVanishedWindows();
+
+// When the connection breaks (the X server has gone), the process ends at
+// once with one line on stderr and status 1. Xlib's own handler calls
+// exit(), whose exit handlers and destructors talk to the lost server
+// again and then abort or spin for ever; no settings write can be half
+// done, since no X call is made during one. Call after SDL's video starts.
+void EndOnLostConnection();
 
 }  // namespace win
