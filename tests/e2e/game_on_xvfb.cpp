@@ -1,5 +1,6 @@
 #include "game_on_xvfb.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 #include <thread>
@@ -19,6 +21,14 @@ namespace e2e {
 namespace {
 
 constexpr auto PollInterval = std::chrono::milliseconds(100);
+
+// Beside the game, where no settings file is looked for.
+constexpr const char* ErrorsFile = "stderr.txt";
+
+std::string FileText(const fs::path& path) {
+  std::ifstream file(path);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
 
 }  // namespace
 
@@ -141,9 +151,11 @@ TemporaryDirectory::~TemporaryDirectory() {
   if (!path_.empty()) fs::remove_all(path_, ignored);
 }
 
-GameProcess::GameProcess(const fs::path& executable) {
+GameProcess::GameProcess(const fs::path& executable, const fs::path& errors) {
   pid_ = fork();
   if (pid_ == 0) {
+    const int errorFile = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (errorFile >= 0) dup2(errorFile, STDERR_FILENO);
     execl(executable.c_str(), "vorrel", static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -163,6 +175,8 @@ int GameProcess::Poll() {
   }
   return exited_ ? exitCode_ : -1;
 }
+
+bool GameProcess::Signal(int signal) const { return pid_ > 0 && !exited_ && kill(pid_, signal) == 0; }
 
 int GameProcess::WaitForExit() {
   RunsUntil([this] { return Poll() >= 0; });
@@ -190,7 +204,7 @@ std::unique_ptr<GameOnXvfb> GameOnXvfb::Start(const std::string& settings, std::
   std::error_code noHelp;
   fs::copy_file(helpFile, directory / "VORREL.HLP", noHelp);
   if (!settings.empty()) std::ofstream(directory / "VORREL.INI") << settings;
-  game->process_.emplace(executable);
+  game->process_.emplace(executable, directory / ErrorsFile);
   if (!game->process_->Started()) {
     skipReason = "fork failed";
     return nullptr;
@@ -198,12 +212,14 @@ std::unique_ptr<GameOnXvfb> GameOnXvfb::Start(const std::string& settings, std::
   return game;
 }
 
-GameOnXvfb::~GameOnXvfb() { process_.reset(); }
-
-std::string GameOnXvfb::Settings() const {
-  std::ifstream file(directory_.path() / "VORREL.INI");
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+GameOnXvfb::~GameOnXvfb() {
+  process_.reset();
+  std::cerr << Errors();
 }
+
+std::string GameOnXvfb::Settings() const { return FileText(directory_.path() / "VORREL.INI"); }
+
+std::string GameOnXvfb::Errors() const { return FileText(directory_.path() / ErrorsFile); }
 
 bool GameOnXvfb::ShowsUntil(const std::function<bool(const Placed&)>& check) {
   std::string error;

@@ -132,7 +132,8 @@ class TemporaryDirectory {
 
 class GameProcess {
  public:
-  explicit GameProcess(const fs::path& executable);
+  // The game's standard error goes to the file `errors`.
+  GameProcess(const fs::path& executable, const fs::path& errors);
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
@@ -143,6 +144,8 @@ class GameProcess {
   // Waits for the process to end: its exit status, or -1 when it still
   // runs after the patience.
   int WaitForExit();
+  // Sends a signal (SIGTERM ...) to the running process.
+  bool Signal(int signal) const;
 
  private:
   pid_t pid_ = -1;
@@ -163,7 +166,12 @@ class GameOnXvfb {
   GameProcess& process() { return *process_; }
   const fs::path& directory() const { return directory_.path(); }
   std::string Settings() const;  // the settings file's text now
+  // What the game wrote to its standard error so far; the rest of it is
+  // shown when the test ends, so sanitizer reports are not lost.
+  std::string Errors() const;
   const std::string& display() const { return server_->display(); }
+  // Ends the X server under the running game.
+  void StopServer() { server_.reset(); }
 
   // Takes a screenshot until the game's window shows in it and check()
   // holds for it; false after the patience ran out.
