@@ -3,6 +3,7 @@
 #include "platform/modal_loop.h"
 
 #include "layer_fixture.h"
+#include "platform/win_dialogs.h"
 
 namespace win::test {
 namespace {
@@ -115,6 +116,37 @@ TEST_F(ModalLoopTest, TheOwnerDestroyedInsideEndsTheLoop) {
   EXPECT_FALSE(IsWindow(main));
   EXPECT_FALSE(IsWindow(dialog));
   EXPECT_EQ(GetActiveWindow(), HWND());
+}
+
+// A quit request from the desktop while the dialog runs: the dialog is
+// sent WM_CLOSE (a dialog's Cancel) and the loop ends even when the dialog
+// refuses; its owner is closed only once the loop has returned to the
+// dialog's caller.
+class ModalLoopQuitTest : public ModalLoopTest, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ModalLoopQuitTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Cancels" : "Refuses"; });
+
+TEST_P(ModalLoopQuitTest, EndsTheDialogThenClosesTheOwner) {
+  const bool cancels = GetParam();
+  // Without the request the loop would end only here, a minute later.
+  SetTimer(dialog, 9, 60000, nullptr);
+  Log({WM_CLOSE, WM_DESTROY});
+  onMessage = [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (hwnd != dialog) return std::nullopt;
+    if (message == WM_TIMER) EndDialog(dialog, 7);
+    if (message == WM_CLOSE && cancels) EndDialog(dialog, IDCANCEL);
+    return message == WM_CLOSE ? std::optional<LRESULT>(0) : std::nullopt;
+  };
+  BackendEvent quit;
+  quit.type = BackendEventType::Quit;
+  headless->Inject(quit);
+
+  EXPECT_EQ(detail::RunModalLoop(dialog, main), cancels ? IDCANCEL : 0);
+  EXPECT_THAT(messageLog, ElementsAre("dialog WM_CLOSE", "dialog WM_DESTROY"));
+  EXPECT_TRUE(IsWindow(main));
+  Pump();
+  EXPECT_THAT(messageLog, ElementsAre("dialog WM_CLOSE", "dialog WM_DESTROY", "main WM_CLOSE", "main WM_DESTROY"));
 }
 
 }  // namespace
