@@ -178,15 +178,36 @@ int GameProcess::Poll() {
 
 bool GameProcess::Signal(int signal) const { return pid_ > 0 && !exited_ && kill(pid_, signal) == 0; }
 
+long GameProcess::CpuTicks() const {
+  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  // The fields after the name, which may hold blanks, in its parentheses:
+  // state is the 3rd field, utime and stime the 14th and 15th.
+  const std::size_t nameEnd = line.rfind(')');
+  if (nameEnd == std::string::npos) return -1;
+  std::istringstream fields(line.substr(nameEnd + 1));
+  std::string skipped;
+  for (int field = 3; field < 14; ++field) fields >> skipped;
+  long user = -1, system = -1;
+  fields >> user >> system;
+  return user < 0 || system < 0 ? -1 : user + system;
+}
+
 int GameProcess::WaitForExit() {
   RunsUntil([this] { return Poll() >= 0; });
   return Poll();
 }
 
-std::unique_ptr<GameOnXvfb> GameOnXvfb::Start(const std::string& settings, std::string& skipReason) {
+std::unique_ptr<GameOnXvfb> GameOnXvfb::Start(const std::string& settings, std::string& skipReason,
+                                              Desktop desktop) {
   std::unique_ptr<GameOnXvfb> game(new GameOnXvfb);
   game->server_ = win::testing::XvfbServer::Start("1024x768x24", skipReason);
   if (!game->server_) return nullptr;
+  if (desktop == Desktop::Managed) {
+    game->windowManager_ = WindowManager::Start(skipReason);
+    if (!game->windowManager_) return nullptr;
+  }
   if (win::testing::FindProgram("xdotool").empty()) {
     skipReason = "xdotool is not installed";
     return nullptr;

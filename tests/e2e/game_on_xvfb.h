@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "window_manager.h"
 #include "xvfb_server.h"
 #include "xwd_reader.h"
 
@@ -146,6 +147,9 @@ class GameProcess {
   int WaitForExit();
   // Sends a signal (SIGTERM ...) to the running process.
   bool Signal(int signal) const;
+  // The processor time used so far, user and system, in clock ticks; -1
+  // when it cannot be read.
+  long CpuTicks() const;
 
  private:
   pid_t pid_ = -1;
@@ -153,14 +157,18 @@ class GameProcess {
   int exitCode_ = -1;
 };
 
+// The X server bare, as most tests have it, or with a window manager.
+enum class Desktop { Bare, Managed };
+
 // One test's game: an X server, a directory holding a copy of the game,
 // its help file and the given settings file (none when empty), and the
 // running game. Start() reports why it could not start (the test then
-// skips when Xvfb or xdotool is missing).
+// skips when Xvfb, xdotool or the window manager asked for is missing).
 class GameOnXvfb {
  public:
   // Empty when the machine cannot run it; `skipReason` says why.
-  static std::unique_ptr<GameOnXvfb> Start(const std::string& settings, std::string& skipReason);
+  static std::unique_ptr<GameOnXvfb> Start(const std::string& settings, std::string& skipReason,
+                                           Desktop desktop = Desktop::Bare);
   ~GameOnXvfb();
 
   GameProcess& process() { return *process_; }
@@ -205,6 +213,7 @@ class GameOnXvfb {
   GameOnXvfb() = default;
 
   std::unique_ptr<win::testing::XvfbServer> server_;
+  std::unique_ptr<WindowManager> windowManager_;
   TemporaryDirectory directory_;
   std::optional<GameProcess> process_;
   Screenshot shot_;
