@@ -74,8 +74,8 @@ BOOL ShowWindow(HWND hwnd, int command) {
   layer.backend->ShowWindow(w->backendWindow, rule->backendShow);
   if (!rule->activate) return wasVisible;
   // A window made active while hidden (its focus set before it showed)
-  // comes to the front now.
-  if (layer.active == hwnd) layer.backend->RaiseWindow(w->backendWindow);
+  // comes to the front now; one already showing and active is there.
+  if (!wasVisible && layer.active == hwnd) layer.backend->RaiseWindow(w->backendWindow);
   detail::ActivateWindow(hwnd, WA_ACTIVE);
   return wasVisible;
 }

@@ -106,6 +106,10 @@ TEST_F(MessageInputTest, ShowingActivatesAndFocusMovesWithKillBeforeSet) {
   EXPECT_NE(headless->Raised(), GetBackendWindow(later));
   ShowWindow(later, SW_SHOWNORMAL);
   EXPECT_EQ(headless->Raised(), GetBackendWindow(later));
+  const std::size_t raises = headless->Raises().size();
+  ShowWindow(later, SW_SHOWNORMAL);
+  SetActiveWindow(later);
+  EXPECT_EQ(headless->Raises().size(), raises) << "the active window is in front already";
   DestroyWindow(later);
 
   messageLog.clear();
