@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "platform/device_context.h"
-#include "platform/win_gdi.h"
+#include "platform/gdi/device_context.h"
+#include "platform/api/win_gdi.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "platform/backend/headless/headless_backend.h"
-#include "platform/layer.h"
-#include "platform/win_gdi.h"
-#include "platform/win_user.h"
+#include "platform/api/layer.h"
+#include "platform/api/win_gdi.h"
+#include "platform/api/win_user.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/profile.h"
+#include "platform/api/profile.h"
 
 namespace {
 

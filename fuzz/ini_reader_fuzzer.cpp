@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/profile_document.h"
-#include "platform/profile_encoding.h"
+#include "platform/profile/profile_document.h"
+#include "platform/profile/profile_encoding.h"
 
 namespace {
 

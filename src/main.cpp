@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/backend/sdl2/sdl2_backend.h"
-#include "platform/layer.h"
-#include "platform/win_styles.h"
+#include "platform/api/layer.h"
+#include "platform/api/win_styles.h"
 #include "ui/start_up.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/win_dialogs.h"
-#include "platform/win_gdi.h"
+#include "platform/api/win_dialogs.h"
+#include "platform/api/win_gdi.h"
 #include "res/icons.h"
 #include "storage/settings.h"
 #include "ui/window_handles.h"

@@ -1,7 +1,7 @@
 #include "dialogs/color_items.h"
 
-#include "platform/win_gdi.h"
-#include "platform/win_user.h"
+#include "platform/api/win_gdi.h"
+#include "platform/api/win_user.h"
 
 using namespace win;
 

@@ -4,7 +4,7 @@
 // that marks nothing takes the window's colour.
 #pragma once
 
-#include "platform/win_combo.h"
+#include "platform/api/win_combo.h"
 
 // The whole item: swatch and both rings.
 void DrawColorItem(const win::DRAWITEMSTRUCT& item);

@@ -3,8 +3,8 @@
 #include <cassert>
 
 #include "dialogs/color_items.h"
-#include "platform/win_combo.h"
-#include "platform/win_dialogs.h"
+#include "platform/api/win_combo.h"
+#include "platform/api/win_dialogs.h"
 #include "storage/settings.h"
 #include "ui/color_scheme.h"
 

@@ -4,6 +4,6 @@
 // window (the dialog's owner) and stores the roles; Cancel changes nothing.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 win::BOOL VLCOLORWNDPROC(win::HWND dialog, win::UINT message, win::WPARAM wParam, win::LPARAM lParam);

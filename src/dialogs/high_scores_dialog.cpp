@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/game_state.h"
-#include "platform/win_dialogs.h"
+#include "platform/api/win_dialogs.h"
 #include "storage/high_score_table.h"
 
 using namespace win;

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "engine/game_state.h"
-#include "platform/win_controls.h"
-#include "platform/win_dialogs.h"
+#include "platform/api/win_controls.h"
+#include "platform/api/win_dialogs.h"
 #include "storage/settings.h"
 
 using namespace win;

@@ -3,6 +3,6 @@
 // with 0 after Cancel, which changes nothing.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 win::BOOL VLWHOWNDPROC(win::HWND dialog, win::UINT message, win::WPARAM wParam, win::LPARAM lParam);

@@ -2,7 +2,7 @@
 // that can take a score. 32 x 32, black outline, white inside.
 #include "res/cursors.h"
 
-#include "platform/resources.h"
+#include "platform/api/resources.h"
 
 namespace {
 

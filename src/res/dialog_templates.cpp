@@ -1,9 +1,9 @@
 // The dialog templates, in dialog units of the 8-point "Helv" font.
 #include "res/dialog_templates.h"
 
-#include "platform/win_combo.h"
-#include "platform/win_controls.h"
-#include "platform/win_dialogs.h"
+#include "platform/api/win_combo.h"
+#include "platform/api/win_controls.h"
+#include "platform/api/win_dialogs.h"
 
 using namespace win;
 

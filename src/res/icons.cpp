@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/resources.h"
+#include "platform/api/resources.h"
 
 namespace {
 

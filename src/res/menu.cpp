@@ -1,6 +1,6 @@
 #include "res/menu.h"
 
-#include "platform/win_menus.h"
+#include "platform/api/win_menus.h"
 
 using win::MenuTemplateItem;
 using win::MF_POPUP;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/module_file.h"
+#include "platform/api/module_file.h"
 
 namespace {
 // Room an 8.3 file name takes after the separator, with its terminator.

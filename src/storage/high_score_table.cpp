@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/profile.h"
+#include "platform/api/profile.h"
 #include "storage/settings.h"
 
 std::int16_t NewHighScoreRank = 0;

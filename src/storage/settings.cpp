@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/game_state.h"
-#include "platform/profile.h"
+#include "platform/api/profile.h"
 
 Settings settings;
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "platform/win_gdi.h"
-#include "platform/win_user.h"
+#include "platform/api/win_gdi.h"
+#include "platform/api/win_user.h"
 #include "ui/board_layout.h"
 #include "ui/color_scheme.h"
 

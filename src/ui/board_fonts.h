@@ -2,7 +2,7 @@
 // status line's texts, made while the main window is created.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 // Fills `statusCharWidth` and `statusLineHeight` of the layout and the
 // drawing set's `bigFont` and `smallFont`, measuring on a DC of the window.

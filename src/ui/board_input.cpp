@@ -3,7 +3,7 @@
 #include "engine/game_state.h"
 #include "engine/outlets.h"
 #include "engine/turn_flow.h"
-#include "platform/win_user.h"
+#include "platform/api/win_user.h"
 #include "ui/board_layout.h"
 #include "ui/window_handles.h"
 

@@ -2,7 +2,7 @@
 // Each handler takes the message's wParam and lParam.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 // WM_LBUTTONDOWN at a point of the client area: marks a die or chooses a
 // row while a game runs, then enables the action button when its command

@@ -5,9 +5,9 @@
 // at: Shift+Tab acts as Tab.
 #include <array>
 
-#include "platform/keys.h"
-#include "platform/win_controls.h"
-#include "platform/win_user.h"
+#include "platform/api/keys.h"
+#include "platform/api/win_controls.h"
+#include "platform/api/win_user.h"
 #include "ui/board_input.h"
 #include "ui/commands.h"
 #include "ui/focus_stops.h"

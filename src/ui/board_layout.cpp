@@ -1,7 +1,7 @@
 #include "ui/board_layout.h"
 
-#include "platform/win_gdi.h"
-#include "platform/win_user.h"
+#include "platform/api/win_gdi.h"
+#include "platform/api/win_user.h"
 
 using namespace win;
 

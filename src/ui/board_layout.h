@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/game_state.h"
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 // What the geometry is computed from.
 struct DisplayMetrics {

@@ -5,8 +5,8 @@
 
 #include "engine/game_state.h"
 #include "engine/outlets.h"
-#include "platform/win_gdi.h"
-#include "platform/win_user.h"
+#include "platform/api/win_gdi.h"
+#include "platform/api/win_user.h"
 #include "storage/high_score_table.h"
 #include "ui/board_paint.h"
 #include "ui/commands.h"

@@ -3,7 +3,7 @@
 // a finished player.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 // From now on every engine operation shows on this window.
 void InstallBoardOutlets(win::HWND mainWindow);

@@ -1,8 +1,8 @@
 #include "ui/board_paint.h"
 
 #include "engine/game_state.h"
-#include "platform/win_gdi.h"
-#include "platform/win_user.h"
+#include "platform/api/win_gdi.h"
+#include "platform/api/win_user.h"
 #include "ui/board_layout.h"
 #include "ui/dice_drawing.h"
 #include "ui/score_card.h"

@@ -1,7 +1,7 @@
 // Painting the main window: the whole board from the game's records.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 // The main window's WM_PAINT: before the first game only the background
 // and the status line with the version text, afterwards the card (when

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/win_gdi.h"
-#include "platform/win_user.h"
+#include "platform/api/win_gdi.h"
+#include "platform/api/win_user.h"
 #include "storage/settings.h"
 
 using namespace win;

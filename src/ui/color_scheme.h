@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 constexpr int PaletteSize = 16;
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 // Command identifiers of WM_COMMAND's wParam.
 constexpr win::WPARAM AboutCommand = 200;

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "platform/win_gdi.h"
+#include "platform/api/win_gdi.h"
 #include "ui/color_scheme.h"
 
 using namespace win;

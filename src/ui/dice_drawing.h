@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/game_state.h"
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 // The pips of each face: bit k stands for column k / 3 and row k % 3 of
 // the grid, so bits 0-2 are the left column from top to bottom, 3-5 the

@@ -4,9 +4,9 @@
 #include <array>
 #include <cassert>
 
-#include "platform/keys.h"
-#include "platform/win_gdi.h"
-#include "platform/win_user.h"
+#include "platform/api/keys.h"
+#include "platform/api/win_gdi.h"
+#include "platform/api/win_user.h"
 #include "ui/board_layout.h"
 
 using namespace win;

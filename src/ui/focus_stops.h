@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/game_state.h"
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 struct FocusStop {
   // The layout's own rectangle, which is computed only at start-up.

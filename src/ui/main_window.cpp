@@ -3,10 +3,10 @@
 #include <array>
 
 #include "engine/game_flow.h"
-#include "platform/win_controls.h"
-#include "platform/win_gdi.h"
-#include "platform/win_help.h"
-#include "platform/win_user.h"
+#include "platform/api/win_controls.h"
+#include "platform/api/win_gdi.h"
+#include "platform/api/win_help.h"
+#include "platform/api/win_user.h"
 #include "ui/board_fonts.h"
 #include "ui/board_input.h"
 #include "ui/board_layout.h"

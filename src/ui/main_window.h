@@ -2,7 +2,7 @@
 // and the action button's subclass.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 // Identifier of the action button, and of its command.
 constexpr int ActionButtonId = 201;

@@ -1,7 +1,7 @@
 #include "ui/message_area.h"
 
 #include "engine/game_state.h"
-#include "platform/win_gdi.h"
+#include "platform/api/win_gdi.h"
 #include "ui/board_layout.h"
 #include "ui/color_scheme.h"
 

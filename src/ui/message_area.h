@@ -2,7 +2,7 @@
 // message right of it.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 inline constexpr const char* BannerText = "VORREL!";
 

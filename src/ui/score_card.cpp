@@ -6,8 +6,8 @@
 
 #include "engine/outlets.h"
 #include "engine/scoring.h"
-#include "platform/win_gdi.h"
-#include "platform/win_user.h"
+#include "platform/api/win_gdi.h"
+#include "platform/api/win_user.h"
 #include "storage/settings.h"
 #include "ui/board_layout.h"
 #include "ui/color_scheme.h"

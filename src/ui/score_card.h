@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/game_state.h"
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 // The whole card: frame, message area, row frame, grid (not on a small
 // screen), the current player's totals recomputed, every label and cell,

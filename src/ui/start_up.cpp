@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/game_state.h"
-#include "platform/win_user.h"
+#include "platform/api/win_user.h"
 #include "res/icons.h"
 #include "res/program_resources.h"
 #include "storage/settings.h"

@@ -3,7 +3,7 @@
 // window together.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 // Runs the program: the main window, the first game, then the message loop
 // until the window is destroyed. Returns the exit code, 0 also when the

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "engine/game_state.h"
-#include "platform/win_gdi.h"
-#include "platform/win_user.h"
+#include "platform/api/win_gdi.h"
+#include "platform/api/win_user.h"
 #include "ui/board_layout.h"
 #include "ui/color_scheme.h"
 

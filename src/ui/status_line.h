@@ -2,7 +2,7 @@
 // text at its left end, the player's averages at its right end.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 #include "res/version.h"
 
 // Redraws the status line whole on a DC of its own: the text, and the

@@ -3,7 +3,7 @@
 // subclass passes every message on to.
 #pragma once
 
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 struct WindowHandles {
   win::HINSTANCE instance;

@@ -2,7 +2,7 @@
 // WM_INITDIALOG, and the keys that end the dropped list never reach the
 // dialog manager as OK or Cancel.
 #include "dialog_fixture.h"
-#include "platform/win_combo.h"
+#include "platform/api/win_combo.h"
 
 namespace win::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "control_fixture.h"
-#include "platform/win_combo.h"
+#include "platform/api/win_combo.h"
 
 namespace win::test {
 

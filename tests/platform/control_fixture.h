@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "layer_fixture.h"
-#include "platform/win_controls.h"
+#include "platform/api/win_controls.h"
 
 namespace win::test {
 

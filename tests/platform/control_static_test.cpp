@@ -1,6 +1,6 @@
 // Static texts and icons.
 #include "control_fixture.h"
-#include "platform/resources.h"
+#include "platform/api/resources.h"
 
 namespace win::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "dialog_fixture.h"
-#include "platform/stale_handle.h"
+#include "platform/core/stale_handle.h"
 
 namespace win::test {
 namespace {

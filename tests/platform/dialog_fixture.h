@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "layer_fixture.h"
-#include "platform/win_controls.h"
-#include "platform/win_dialogs.h"
+#include "platform/api/win_controls.h"
+#include "platform/api/win_dialogs.h"
 
 namespace win::test {
 

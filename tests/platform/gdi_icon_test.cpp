@@ -6,10 +6,10 @@
 
 #include "gdi_test_dc.h"
 #include "platform/backend/headless/headless_backend.h"
-#include "platform/layer.h"
-#include "platform/resources.h"
-#include "platform/win_gdi.h"
-#include "platform/win_user.h"
+#include "platform/api/layer.h"
+#include "platform/api/resources.h"
+#include "platform/api/win_gdi.h"
+#include "platform/api/win_user.h"
 #include "raster_picture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "gdi_test_dc.h"
-#include "platform/stale_handle.h"
-#include "platform/win_gdi.h"
+#include "platform/core/stale_handle.h"
+#include "platform/api/win_gdi.h"
 
 namespace {
 

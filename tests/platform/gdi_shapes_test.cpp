@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "gdi_test_dc.h"
-#include "platform/win_gdi.h"
+#include "platform/api/win_gdi.h"
 #include "raster_picture.h"
 
 namespace {

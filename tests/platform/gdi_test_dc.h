@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/device_context.h"
-#include "platform/surface.h"
+#include "platform/gdi/device_context.h"
+#include "platform/wm/surface.h"
 
 namespace gdi_test {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "gdi_test_dc.h"
-#include "platform/win_gdi.h"
+#include "platform/api/win_gdi.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "layer_fixture.h"
 #include "platform/help/help_viewer.h"
-#include "platform/win_help.h"
+#include "platform/api/win_help.h"
 
 namespace win::test {
 namespace {

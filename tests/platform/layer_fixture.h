@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "platform/backend/headless/headless_backend.h"
-#include "platform/keys.h"
-#include "platform/layer.h"
-#include "platform/stale_handle.h"
-#include "platform/win_gdi.h"
-#include "platform/win_user.h"
+#include "platform/api/keys.h"
+#include "platform/api/layer.h"
+#include "platform/core/stale_handle.h"
+#include "platform/api/win_gdi.h"
+#include "platform/api/win_user.h"
 
 namespace win::test {
 

@@ -10,7 +10,7 @@
 #include "layer_fixture.h"
 #include "platform/menu/menu_bar.h"
 #include "platform/menu/menu_tracker.h"
-#include "platform/win_menus.h"
+#include "platform/api/win_menus.h"
 
 namespace win::test {
 

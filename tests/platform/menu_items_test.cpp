@@ -1,7 +1,7 @@
 // Menus made from tables, and the calls that read and change their
 // items; stale handles and bad arguments do nothing.
 #include "menu_fixture.h"
-#include "platform/stale_handle.h"
+#include "platform/core/stale_handle.h"
 
 namespace win::test {
 namespace {

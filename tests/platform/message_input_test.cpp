@@ -1,7 +1,7 @@
 // Mouse and keyboard input becoming messages: routing, capture, double
 // clicks, focus and activation, typed characters, and the pointer.
 #include "layer_fixture.h"
-#include "platform/resources.h"
+#include "platform/api/resources.h"
 
 namespace win::test {
 namespace {

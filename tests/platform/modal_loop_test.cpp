@@ -1,9 +1,9 @@
 // The nested loop of a modal dialog: the owner keeps painting and ticking
 // while its input is dropped, and the end waits for the current message.
-#include "platform/modal_loop.h"
+#include "platform/core/modal_loop.h"
 
 #include "layer_fixture.h"
-#include "platform/win_dialogs.h"
+#include "platform/api/win_dialogs.h"
 
 namespace win::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/profile.h"
+#include "platform/api/profile.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/surface.h"
+#include "platform/wm/surface.h"
 
 namespace raster_picture {
 

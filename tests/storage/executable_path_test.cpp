@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/module_file.h"
+#include "platform/api/module_file.h"
 
 namespace {
 

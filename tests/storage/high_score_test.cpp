@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/profile.h"
+#include "platform/api/profile.h"
 #include "storage/high_score_table.h"
 #include "storage/settings.h"
 #include "storage_fixture.h"

@@ -11,7 +11,7 @@
 #include "dialog_probe.h"
 #include "dialogs/about_box.h"
 #include "main_window_fixture.h"
-#include "platform/keys.h"
+#include "platform/api/keys.h"
 #include "ui/commands.h"
 #include "ui/start_up.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_state.h"
-#include "platform/device_context.h"
+#include "platform/gdi/device_context.h"
 #include "storage/settings.h"
 #include "ui/board_fonts.h"
 #include "ui/color_scheme.h"

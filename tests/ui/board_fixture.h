@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/surface.h"
-#include "platform/win_types.h"
+#include "platform/wm/surface.h"
+#include "platform/api/win_types.h"
 #include "ui/board_layout.h"
 
 inline constexpr DisplayMetrics WorkedExample{96, 96, 18, 20, 480};

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
-#include "platform/win_gdi.h"
+#include "platform/api/win_gdi.h"
 #include "ui/color_scheme.h"
 
 using namespace win;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "board_play_fixture.h"
-#include "platform/keys.h"
-#include "platform/win_controls.h"
+#include "platform/api/keys.h"
+#include "platform/api/win_controls.h"
 
 using namespace win;
 

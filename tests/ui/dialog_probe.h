@@ -9,9 +9,9 @@
 #include <functional>
 #include <utility>
 
-#include "platform/layer.h"
-#include "platform/win_dialogs.h"
-#include "platform/win_user.h"
+#include "platform/api/layer.h"
+#include "platform/api/win_dialogs.h"
+#include "platform/api/win_user.h"
 
 namespace main_window_test {
 

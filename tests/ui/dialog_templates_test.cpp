@@ -12,11 +12,11 @@
 
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/dialog/dialog_manager.h"
-#include "platform/layer.h"
-#include "platform/win_controls.h"
-#include "platform/win_dialogs.h"
-#include "platform/win_gdi.h"
-#include "platform/win_user.h"
+#include "platform/api/layer.h"
+#include "platform/api/win_controls.h"
+#include "platform/api/win_dialogs.h"
+#include "platform/api/win_gdi.h"
+#include "platform/api/win_user.h"
 #include "res/program_resources.h"
 
 using namespace win;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "board_play_fixture.h"
-#include "platform/keys.h"
+#include "platform/api/keys.h"
 
 using namespace win;
 

@@ -15,7 +15,7 @@
 #include "engine/game_state.h"
 #include "engine/turn_flow.h"
 #include "main_window_fixture.h"
-#include "platform/keys.h"
+#include "platform/api/keys.h"
 #include "ui/commands.h"
 #include "ui/start_up.h"
 

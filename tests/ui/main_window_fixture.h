@@ -17,8 +17,8 @@
 
 #include "engine/game_state.h"
 #include "platform/backend/headless/headless_backend.h"
-#include "platform/layer.h"
-#include "platform/win_user.h"
+#include "platform/api/layer.h"
+#include "platform/api/win_user.h"
 #include "storage/high_score_table.h"
 #include "storage/settings.h"
 #include "ui/board_layout.h"

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "platform/resources.h"
-#include "platform/surface.h"
+#include "platform/api/resources.h"
+#include "platform/wm/surface.h"
 #include "res/program_resources.h"
 
 using namespace win;

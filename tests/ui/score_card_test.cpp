@@ -6,7 +6,7 @@
 
 #include "board_fixture.h"
 #include "engine/game_state.h"
-#include "platform/win_gdi.h"
+#include "platform/api/win_gdi.h"
 #include "storage/settings.h"
 #include "ui/board_paint.h"
 #include "ui/message_area.h"

@@ -14,9 +14,9 @@
 
 #include "dialog_probe.h"
 #include "platform/backend/headless/headless_backend.h"
-#include "platform/keys.h"
-#include "platform/layer.h"
-#include "platform/win_user.h"
+#include "platform/api/keys.h"
+#include "platform/api/layer.h"
+#include "platform/api/win_user.h"
 
 namespace main_window_test {
 

@@ -6,8 +6,8 @@
 
 #include "board_fixture.h"
 #include "engine/game_state.h"
-#include "platform/device_context.h"
-#include "platform/win_gdi.h"
+#include "platform/gdi/device_context.h"
+#include "platform/api/win_gdi.h"
 
 using namespace win;
 

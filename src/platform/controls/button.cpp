@@ -3,7 +3,7 @@
 #include "platform/controls/button.h"
 #include "platform/controls/control_classes.h"
 
-#include "platform/keys.h"
+#include "platform/api/keys.h"
 
 namespace win::controls {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/controls/control_base.h"
-#include "platform/win_combo.h"
+#include "platform/api/win_combo.h"
 
 namespace win::controls {
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "platform/controls/combo_list.h"
-#include "platform/quit_request.h"
+#include "platform/core/quit_request.h"
 
 namespace win::controls {
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "platform/controls/combo_list.h"
-#include "platform/keys.h"
+#include "platform/api/keys.h"
 
 namespace win::controls {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/controls/combo_box.h"
-#include "platform/keys.h"
+#include "platform/api/keys.h"
 
 namespace win::controls {
 

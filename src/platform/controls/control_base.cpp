@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/window.h"
+#include "platform/wm/window.h"
 
 namespace win::controls {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/win_controls.h"
-#include "platform/win_gdi.h"
-#include "platform/win_user.h"
+#include "platform/api/win_controls.h"
+#include "platform/api/win_gdi.h"
+#include "platform/api/win_user.h"
 
 namespace win::controls {
 

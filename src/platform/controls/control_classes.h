@@ -2,7 +2,7 @@
 // "edit"), registered when the layer starts.
 #pragma once
 
-#include "platform/win_user.h"
+#include "platform/api/win_user.h"
 
 namespace win::controls {
 

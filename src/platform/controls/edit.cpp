@@ -4,7 +4,7 @@
 
 #include "platform/controls/control_classes.h"
 #include "platform/controls/edit.h"
-#include "platform/keys.h"
+#include "platform/api/keys.h"
 
 namespace win::controls {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/controls/edit.h"
-#include "platform/layer.h"
-#include "platform/profile_encoding.h"
+#include "platform/api/layer.h"
+#include "platform/profile/profile_encoding.h"
 
 namespace win::controls {
 

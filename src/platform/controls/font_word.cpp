@@ -3,7 +3,7 @@
 // word is the one it names.
 #include <unordered_map>
 
-#include "platform/win_controls.h"
+#include "platform/api/win_controls.h"
 
 namespace win {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/controls/button.h"
-#include "platform/painting.h"
+#include "platform/wm/painting.h"
 
 namespace win::controls {
 

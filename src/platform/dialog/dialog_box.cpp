@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/dialog/dialog_manager.h"
-#include "platform/layer_state.h"
-#include "platform/modal_loop.h"
-#include "platform/nonclient.h"
+#include "platform/core/layer_state.h"
+#include "platform/core/modal_loop.h"
+#include "platform/wm/nonclient.h"
 
 namespace win {
 

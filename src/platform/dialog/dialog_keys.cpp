@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/dialog/dialog_manager.h"
-#include "platform/keys.h"
+#include "platform/api/keys.h"
 
 namespace win::dialog {
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/win_controls.h"
-#include "platform/win_dialogs.h"
-#include "platform/win_gdi.h"
+#include "platform/api/win_controls.h"
+#include "platform/api/win_dialogs.h"
+#include "platform/api/win_gdi.h"
 
 namespace win::dialog {
 

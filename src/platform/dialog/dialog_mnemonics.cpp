@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/dialog/dialog_manager.h"
-#include "platform/window.h"
+#include "platform/wm/window.h"
 
 namespace win::dialog {
 

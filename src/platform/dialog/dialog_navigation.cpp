@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/dialog/dialog_manager.h"
-#include "platform/window.h"
+#include "platform/wm/window.h"
 
 namespace win {
 

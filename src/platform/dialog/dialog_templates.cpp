@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/dialog/dialog_manager.h"
-#include "platform/resources.h"
+#include "platform/api/resources.h"
 
 namespace win {
 

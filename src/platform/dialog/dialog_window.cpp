@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "platform/dialog/dialog_manager.h"
-#include "platform/window.h"
+#include "platform/wm/window.h"
 
 namespace win::dialog {
 

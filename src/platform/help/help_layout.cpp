@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/win_user.h"
+#include "platform/api/win_user.h"
 
 namespace win::help {
 

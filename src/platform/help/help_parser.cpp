@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/help/help_document.h"
-#include "platform/profile_encoding.h"
+#include "platform/profile/profile_encoding.h"
 
 namespace win::help {
 

@@ -4,8 +4,8 @@
 #include <cassert>
 
 #include "platform/help/help_viewer_state.h"
-#include "platform/keys.h"
-#include "platform/win_controls.h"
+#include "platform/api/keys.h"
+#include "platform/api/win_controls.h"
 
 namespace win::help::detail {
 

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "platform/help/help_viewer_state.h"
-#include "platform/keys.h"
-#include "platform/win_controls.h"
+#include "platform/api/keys.h"
+#include "platform/api/win_controls.h"
 
 namespace win::help {
 

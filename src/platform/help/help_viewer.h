@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/help/help_document.h"
-#include "platform/win_types.h"
+#include "platform/api/win_types.h"
 
 namespace win::help {
 

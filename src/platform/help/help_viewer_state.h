@@ -8,8 +8,8 @@
 #include "platform/help/help_document.h"
 #include "platform/help/help_layout.h"
 #include "platform/help/help_search.h"
-#include "platform/win_gdi.h"
-#include "platform/win_user.h"
+#include "platform/api/win_gdi.h"
+#include "platform/api/win_user.h"
 
 namespace win::help::detail {
 

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "platform/device_context.h"
-#include "platform/layer_state.h"
+#include "platform/gdi/device_context.h"
+#include "platform/core/layer_state.h"
 #include "platform/menu/menu_text.h"
-#include "platform/painting.h"
+#include "platform/wm/painting.h"
 #include "platform/raster/raster.h"
 
 namespace win {

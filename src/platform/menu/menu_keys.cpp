@@ -1,6 +1,6 @@
 #include "platform/menu/menu_keys.h"
 
-#include "platform/keys.h"
+#include "platform/api/keys.h"
 #include "platform/menu/menu_tracker.h"
 
 namespace win::detail {

@@ -4,7 +4,7 @@
 // reaches the top-level window's menu; a window without one ignores them.
 #pragma once
 
-#include "platform/win_user.h"
+#include "platform/api/win_user.h"
 
 namespace win::detail {
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "platform/handle_table.h"
-#include "platform/resources.h"
-#include "platform/stale_handle.h"
+#include "platform/core/handle_table.h"
+#include "platform/api/resources.h"
+#include "platform/core/stale_handle.h"
 
 namespace win {
 

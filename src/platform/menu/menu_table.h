@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/win_menus.h"
-#include "platform/window.h"
+#include "platform/api/win_menus.h"
+#include "platform/wm/window.h"
 
 namespace win::detail {
 

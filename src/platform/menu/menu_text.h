@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/menu/menu_table.h"
-#include "platform/win_gdi.h"
+#include "platform/api/win_gdi.h"
 
 namespace win::detail {
 

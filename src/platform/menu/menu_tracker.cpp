@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "platform/keys.h"
+#include "platform/api/keys.h"
 #include "platform/menu/menu_bar.h"
 #include "platform/menu/menu_keys.h"
 #include "platform/menu/menu_popup.h"
 #include "platform/menu/menu_text.h"
-#include "platform/quit_request.h"
+#include "platform/core/quit_request.h"
 
 namespace win::detail {
 

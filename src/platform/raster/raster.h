@@ -15,7 +15,7 @@
 
 #include <span>
 
-#include "platform/surface.h"
+#include "platform/wm/surface.h"
 
 namespace win::raster {
 

@@ -14,7 +14,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/keys.h"
+#include "platform/api/keys.h"
 #include "xvfb_server.h"
 #include "xwd_reader.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/keys.h"
+#include "platform/api/keys.h"
 
 namespace win {
 namespace {

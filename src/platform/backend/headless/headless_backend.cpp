@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/keys.h"
+#include "platform/api/keys.h"
 #include "platform/raster/raster.h"
 
 namespace win {

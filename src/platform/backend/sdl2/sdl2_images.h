@@ -5,7 +5,7 @@
 
 #include <unordered_map>
 
-#include "platform/surface.h"
+#include "platform/wm/surface.h"
 
 namespace win {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/keys.h"
+#include "platform/api/keys.h"
 
 namespace win {
 namespace {

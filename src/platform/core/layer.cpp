@@ -1,0 +1,51 @@
+#include "platform/api/layer.h"
+
+#include <cassert>
+
+#include "platform/controls/control_classes.h"
+#include "platform/input/cursor.h"
+#include "platform/gdi/device_context.h"
+#include "platform/core/layer_state.h"
+
+namespace win {
+
+namespace {
+std::unique_ptr<detail::LayerState> state;
+}
+
+namespace detail {
+
+LayerState& Layer() {
+  assert(state && "the windowing layer is not running");
+  return *state;
+}
+
+Backend& TheBackend() { return *Layer().backend; }
+
+}  // namespace detail
+
+void InitLayer(std::unique_ptr<Backend> backend) {
+  assert(!state && backend);
+  state = std::make_unique<detail::LayerState>();
+  state->backend = std::move(backend);
+  detail::SetScreenSize(state->backend->ScreenSize());
+  detail::InitPointer();
+  controls::RegisterControlClasses();
+}
+
+void ShutdownLayer() {
+  if (!state) return;
+  // Destroying a window may destroy others (owned popups), so take the
+  // first one left each time.
+  while (!state->topLevels.empty()) DestroyWindow(state->topLevels.front());
+  state.reset();
+}
+
+bool LayerRunning() { return state != nullptr; }
+
+BackendWindow GetBackendWindow(HWND hwnd) {
+  const detail::Window* w = detail::LookupWindow(hwnd);
+  return w ? w->backendWindow : 0;
+}
+
+}  // namespace win

@@ -1,0 +1,95 @@
+// Inside the layer: everything the layer keeps between calls, in one
+// record that InitLayer makes and ShutdownLayer throws away.
+#pragma once
+
+#include <bitset>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/core/handle_table.h"
+#include "platform/wm/window.h"
+
+namespace win::detail {
+
+struct Timer {
+  HWND hwnd;
+  UINT id = 0;
+  UINT interval = 0;
+  DWORD due = 0;  // tick count; compared by signed difference, so it wraps
+};
+
+// A backend event waiting to become a message. Events the layer makes
+// itself (SetCursorPos) are forced through even when nothing moved.
+struct PendingInput {
+  BackendEvent event;
+  bool synthetic = false;
+};
+
+struct InputState {
+  std::deque<PendingInput> events;
+  std::optional<MSG> peeked;  // an input message that PeekMessage left
+  POINT cursorPos;            // screen coordinates, the logical pointer
+  // Where SetCursorPos warped the pointer since the last real motion; the
+  // echo of a warp can come back after later warps.
+  std::deque<POINT> warpTargets;
+  WPARAM buttons = 0;         // MK_ flags of the mouse buttons held
+  bool shift = false;
+  bool ctrl = false;
+  bool alt = false;
+  std::bitset<256> keysDown;
+  // The characters the last key-down typed, for TranslateMessage.
+  std::string keyText;
+  WPARAM keyTextVk = 0;
+  // The last button press, to recognise a double click.
+  HWND lastClickWindow;
+  UINT lastClickMessage = 0;
+  DWORD lastClickTime = 0;
+  POINT lastClickPos;
+};
+
+struct ModalFrame {
+  HWND dialog;
+  bool ended = false;
+  int result = 0;
+};
+
+// A quit request from the desktop (see quit_request.h): waiting while
+// nested loops unwind, then closing the windows.
+enum class QuitRequest { None, Waiting, Closing };
+
+struct LayerState {
+  std::unique_ptr<Backend> backend;
+  HandleTable<std::unique_ptr<Window>> windows;
+  std::vector<HWND> topLevels;  // in creation order
+  std::vector<std::unique_ptr<WindowClass>> classes;
+
+  std::deque<MSG> posted;
+  bool quitPending = false;
+  int quitCode = 0;
+  std::vector<Timer> timers;
+  InputState input;
+  std::vector<ModalFrame> modalFrames;  // innermost last
+  QuitRequest quitRequest = QuitRequest::None;
+  int nestedLoops = 0;  // modal dialogs, menus and dropped lists running
+
+  HWND focus;
+  HWND active;
+  HWND capture;
+
+  HandleTable<const Image*> cursors;
+  std::map<std::string, HCURSOR> cursorsByName;
+  HCURSOR currentCursor;
+  int cursorShowCount = 0;
+  HandleTable<const Image*> icons;
+  std::map<std::string, HICON> iconsByName;
+};
+
+// The running layer's state; the layer must be running.
+LayerState& Layer();
+
+}  // namespace win::detail

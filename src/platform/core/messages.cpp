@@ -1,0 +1,65 @@
+// Sending, posting and dispatching messages, and the tokens that carry
+// pointers in an lParam.
+#include <cassert>
+#include <vector>
+
+#include "platform/core/layer_state.h"
+
+namespace win {
+
+namespace {
+
+constexpr std::uint32_t kTokenTag = 0x4C500000;
+constexpr std::uint32_t kTokenIndexMask = 0x000FFFFF;
+
+std::vector<void*> lParamPointers;
+
+}  // namespace
+
+LParamPointer::LParamPointer(const void* pointer) {
+  lParamPointers.push_back(const_cast<void*>(pointer));
+  token_ = static_cast<LPARAM>(kTokenTag | static_cast<std::uint32_t>(lParamPointers.size()));
+}
+
+LParamPointer::~LParamPointer() {
+  assert(PointerFromLParam(token_) == lParamPointers.back() &&
+         (static_cast<std::uint32_t>(token_) & kTokenIndexMask) == lParamPointers.size());
+  lParamPointers.pop_back();
+}
+
+void* PointerFromLParam(LPARAM lParam) {
+  auto token = static_cast<std::uint32_t>(lParam);
+  std::uint32_t index = token & kTokenIndexMask;
+  if ((token & ~kTokenIndexMask) != kTokenTag || index == 0 || index > lParamPointers.size()) return nullptr;
+  return lParamPointers[index - 1];
+}
+
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  detail::Window* w = detail::WindowRecord(hwnd, "SendMessage");
+  return w ? w->proc(hwnd, message, wParam, lParam) : 0;
+}
+
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (hwnd && !detail::WindowRecord(hwnd, "PostMessage")) return FALSE;
+  MSG msg;
+  msg.hwnd = hwnd;
+  msg.message = message;
+  msg.wParam = wParam;
+  msg.lParam = lParam;
+  detail::Layer().posted.push_back(msg);
+  return TRUE;
+}
+
+void PostQuitMessage(int exitCode) {
+  detail::LayerState& layer = detail::Layer();
+  layer.quitPending = true;
+  layer.quitCode = exitCode;
+}
+
+LRESULT DispatchMessage(const MSG* msg) {
+  // A message for a window destroyed since it was posted goes nowhere.
+  detail::Window* w = msg ? detail::LookupWindow(msg->hwnd) : nullptr;
+  return w ? w->proc(msg->hwnd, msg->message, msg->wParam, msg->lParam) : 0;
+}
+
+}  // namespace win

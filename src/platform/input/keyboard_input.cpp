@@ -1,0 +1,128 @@
+// Key events become key messages for the focus window; TranslateMessage
+// turns a key press into the characters it typed.
+#include <array>
+#include <cctype>
+
+#include "platform/input/input.h"
+#include "platform/api/keys.h"
+#include "platform/profile/profile_encoding.h"
+
+namespace win {
+
+namespace detail {
+
+namespace {
+
+// The previous key state and transition bits of a key message's lParam.
+constexpr LPARAM kAltHeld = 1 << 29;
+constexpr LPARAM kWasDown = 1 << 30;
+constexpr LPARAM kReleased = static_cast<LPARAM>(0x80000000u);
+
+// After a key press the backend reports the text it typed; it belongs to
+// the key-down message, for TranslateMessage.
+void TakeTypedText(InputState& in, int key) {
+  in.keyText.clear();
+  in.keyTextVk = static_cast<WPARAM>(key);
+  if (in.events.empty()) {
+    BackendEvent next;
+    if (!Layer().backend->WaitEvent(next, 0)) return;
+    in.events.push_back(PendingInput{std::move(next), false});
+  }
+  if (in.events.front().event.type != BackendEventType::Text) return;
+  in.keyText = profile::ToCp1252(in.events.front().event.text);
+  in.events.pop_front();
+}
+
+}  // namespace
+
+std::optional<MSG> KeyMessage(const PendingInput& input) {
+  LayerState& layer = Layer();
+  InputState& in = layer.input;
+  const BackendEvent& event = input.event;
+  bool down = event.type == BackendEventType::KeyDown;
+  in.shift = event.shift;
+  in.ctrl = event.ctrl;
+  in.alt = event.alt;
+  in.keysDown[event.key & 0xFF] = down;
+  if (down) TakeTypedText(in, event.key);
+
+  Window* top = TopLevelForBackend(event.window);
+  if (!top || !IsEnabledChain(top->self)) return std::nullopt;
+  bool system = event.alt || event.key == VK_F10 || event.key == VK_MENU;
+  MSG msg;
+  msg.hwnd = IsSelfOrDescendant(top->self, layer.focus) ? layer.focus : top->self;
+  msg.message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+  msg.wParam = static_cast<WPARAM>(event.key);
+  msg.lParam =
+      1 | (event.alt ? kAltHeld : 0) | (event.repeat || !down ? kWasDown : 0) | (down ? 0 : kReleased);
+  return msg;
+}
+
+}  // namespace detail
+
+namespace {
+
+struct ControlKey {
+  int key;
+  char character;
+};
+
+constexpr std::array<ControlKey, 4> kControlKeys{{
+    {VK_BACK, '\b'},
+    {VK_TAB, '\t'},
+    {VK_RETURN, '\r'},
+    {VK_ESCAPE, '\x1B'},
+}};
+
+// What a key types when the backend reported no text for it.
+std::string CharactersOfKey(int key, bool system, const detail::InputState& in) {
+  bool letter = key >= 'A' && key <= 'Z';
+  bool digit = key >= '0' && key <= '9';
+  if (system && (letter || digit)) {
+    return std::string(1, static_cast<char>(letter && !in.shift ? std::tolower(key) : key));
+  }
+  if (system) return {};
+  if (in.ctrl && letter) return std::string(1, static_cast<char>(key - 'A' + 1));
+  for (const ControlKey& k : kControlKeys) {
+    if (k.key == key) return std::string(1, k.character);
+  }
+  return {};
+}
+
+}  // namespace
+
+BOOL TranslateMessage(const MSG* msg) {
+  if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
+  detail::InputState& in = detail::Layer().input;
+  bool system = msg->message == WM_SYSKEYDOWN;
+  std::string typed;
+  if (in.keyTextVk == msg->wParam && !in.keyText.empty()) {
+    typed = std::move(in.keyText);
+    in.keyText.clear();
+  } else {
+    typed = CharactersOfKey(msg->wParam, system, in);
+  }
+  for (char c : typed)
+    PostMessage(msg->hwnd, system ? WM_SYSCHAR : WM_CHAR, static_cast<BYTE>(c), msg->lParam);
+  return !typed.empty();
+}
+
+int GetKeyState(int virtualKey) {
+  const detail::InputState& in = detail::Layer().input;
+  constexpr int kDown = static_cast<std::int16_t>(0x8000);
+  struct Held {
+    int key;
+    bool down;
+  };
+  const std::array<Held, 3> held{{
+      {VK_SHIFT, in.shift},
+      {VK_CONTROL, in.ctrl},
+      {VK_MENU, in.alt},
+  }};
+  for (const Held& h : held) {
+    if (h.key == virtualKey) return h.down ? kDown : 0;
+  }
+  return in.keysDown[virtualKey & 0xFF] ? kDown : 0;
+}
+
+}  // namespace win

@@ -1,0 +1,90 @@
+#include "platform/profile/profile_encoding.h"
+
+#include <cstdint>
+
+#include "platform/text/cp1252.h"
+
+namespace win::profile {
+namespace {
+
+// Unicode has no character for the five bytes Windows-1252 leaves
+// unassigned; they map to themselves, so every code point is found here.
+char ByteOf(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+  for (unsigned byte = 0x80; byte < 0xA0; ++byte) {
+    if (text::CodePointFromCp1252(static_cast<unsigned char>(byte)) == cp) return static_cast<char>(byte);
+  }
+  return '?';
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// Length of the well-formed UTF-8 sequence at the start of `text` and its
+// code point, or length 0 when the first byte does not begin one.
+struct Sequence {
+  std::size_t length = 0;
+  char32_t codePoint = 0;
+};
+
+Sequence DecodeSequence(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length;
+  char32_t cp;
+  char32_t smallest;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, cp = lead & 0x1F, smallest = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, cp = lead & 0x0F, smallest = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, cp = lead & 0x07, smallest = 0x10000;
+  } else {
+    return {};
+  }
+  if (text.size() < length) return {};
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return {};
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  const bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
+  if (cp < smallest || cp > 0x10FFFF || surrogate) return {};
+  return {length, cp};
+}
+
+}  // namespace
+
+std::string ToUtf8(std::string_view cp1252) {
+  std::string out;
+  out.reserve(cp1252.size());
+  for (char c : cp1252) AppendUtf8(out, text::CodePointFromCp1252(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string ToCp1252(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const Sequence seq = DecodeSequence(utf8);
+    if (seq.length == 0) {
+      out += utf8[0];
+      utf8.remove_prefix(1);
+    } else {
+      out += ByteOf(seq.codePoint);
+      utf8.remove_prefix(seq.length);
+    }
+  }
+  return out;
+}
+
+}  // namespace win::profile
