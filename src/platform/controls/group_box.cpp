@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/controls/button.h"
-#include "platform/wm/painting.h"
+#include "platform/geometry/rect.h"
 
 namespace win::controls {
 
@@ -25,7 +25,7 @@ std::vector<RECT> OwnArea(HWND hwnd) {
     POINT bottomRight{r.right, r.bottom};
     ScreenToClient(hwnd, &topLeft);
     ScreenToClient(hwnd, &bottomRight);
-    area = detail::SubtractRect(area, RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
+    area = geometry::Subtract(area, RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
   }
   return area;
 }

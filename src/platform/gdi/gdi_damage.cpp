@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi/gdi_state.h"
+#include "platform/geometry/rect.h"
 
 namespace win::detail {
 
@@ -20,21 +21,10 @@ RECT ToSurface(const DeviceContext& dc, const RECT& r) {
   return RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
-namespace {
-
-RECT Union(const RECT& a, const RECT& b) {
-  if (raster::IsEmpty(a)) return b;
-  if (raster::IsEmpty(b)) return a;
-  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-              std::max(a.bottom, b.bottom)};
-}
-
-}  // namespace
-
 void AddDamage(DcTarget& target, const RECT& touched) {
   RECT inside;
-  for (const RECT& clip : target.clip) inside = Union(inside, raster::Intersect(clip, touched));
-  target.damaged = Union(target.damaged, inside);
+  for (const RECT& clip : target.clip) inside = geometry::Union(inside, geometry::Intersect(clip, touched));
+  target.damaged = geometry::Union(target.damaged, inside);
 }
 
 }  // namespace win::detail

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/gdi/gdi_state.h"
+#include "platform/geometry/rect.h"
 
 namespace win {
 namespace {
@@ -17,7 +18,7 @@ BOOL DrawInRect(HDC dc, const char* call, const RECT& rect, RECT (*order)(const 
   DeviceContext* found = detail::FindDrawingDc(dc, call);
   if (!found) return FALSE;
   RECT r = detail::ToSurface(*found, rect);
-  if (raster::IsEmpty(order(r))) return FALSE;
+  if (geometry::IsEmpty(order(r))) return FALSE;
   draw(*found, r);
   detail::AddDamage(found->target, order(r));
   return TRUE;
@@ -29,7 +30,7 @@ RECT AsGiven(const RECT& r) { return r; }
 // figure, outline included, stays inside its rectangle.
 template <typename Shape>
 BOOL DrawShape(HDC dc, const char* call, const RECT& rect, Shape shape) {
-  return DrawInRect(dc, call, rect, raster::Ordered, [&](DeviceContext& d, const RECT& r) {
+  return DrawInRect(dc, call, rect, geometry::Ordered, [&](DeviceContext& d, const RECT& r) {
     shape(*d.target.surface, raster::Clip(d.target.clip), r, detail::PenOf(d), detail::BrushOf(d),
           detail::RopOf(d));
   });

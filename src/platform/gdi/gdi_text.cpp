@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi_state.h"
+#include "platform/geometry/rect.h"
 
 namespace win {
 namespace {
@@ -67,8 +68,8 @@ std::vector<RECT> ClipTo(const DeviceContext& dc, const RECT& r) {
   std::vector<RECT> clip;
   clip.reserve(dc.target.clip.size());
   for (const RECT& c : dc.target.clip) {
-    RECT inside = raster::Intersect(c, r);
-    if (!raster::IsEmpty(inside)) clip.push_back(inside);
+    RECT inside = geometry::Intersect(c, r);
+    if (!geometry::IsEmpty(inside)) clip.push_back(inside);
   }
   return clip;
 }

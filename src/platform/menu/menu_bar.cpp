@@ -9,7 +9,7 @@
 #include "platform/core/layer_state.h"
 #include "platform/menu/menu_text.h"
 #include "platform/wm/painting.h"
-#include "platform/raster/raster.h"
+#include "platform/geometry/rect.h"
 
 namespace win {
 
@@ -32,9 +32,9 @@ RECT Strip(HWND hwnd) {
 class StripDc {
  public:
   StripDc(HWND hwnd, const RECT& strip) : top_(*LookupWindow(TopLevelOf(hwnd))) {
-    RECT visible = raster::Intersect(strip, VisibleWindowArea(hwnd));
+    RECT visible = geometry::Intersect(strip, VisibleWindowArea(hwnd));
     std::vector<RECT> clip;
-    if (!raster::IsEmpty(visible)) clip.push_back(visible);
+    if (!geometry::IsEmpty(visible)) clip.push_back(visible);
     dc_ = MakeWindowDc(hwnd, POINT{strip.left, strip.top}, std::move(clip));
   }
   ~StripDc() {

@@ -15,19 +15,12 @@ RECT ToDevice(const RECT& logical, int scale) {
 }
 
 RECT DeviceClip(const Surface& s, const RECT& logicalClip) {
-  return ToDevice(Intersect(logicalClip, RECT{0, 0, s.width, s.height}), s.scale);
+  return ToDevice(geometry::Intersect(logicalClip, RECT{0, 0, s.width, s.height}), s.scale);
 }
 
 RECT ClipBounds(const Surface& s, Clip clip) {
   RECT bounds{};
-  for (const RECT& c : clip) {
-    RECT inside = Intersect(c, RECT{0, 0, s.width, s.height});
-    if (IsEmpty(inside)) continue;
-    bounds = IsEmpty(bounds) ? inside
-                             : RECT{std::min(bounds.left, inside.left), std::min(bounds.top, inside.top),
-                                    std::max(bounds.right, inside.right),
-                                    std::max(bounds.bottom, inside.bottom)};
-  }
+  for (const RECT& c : clip) bounds = geometry::Union(bounds, geometry::Intersect(c, RECT{0, 0, s.width, s.height}));
   return bounds;
 }
 
@@ -45,8 +38,8 @@ void PaintRun(Surface& s, int y, int left, int right, Ink ink) {
 
 void PaintLogicalRect(Surface& s, Clip clip, const RECT& r, Ink ink) {
   for (const RECT& c : clip) {
-    RECT part = Intersect(r, Intersect(c, RECT{0, 0, s.width, s.height}));
-    if (IsEmpty(part)) continue;
+    RECT part = geometry::Intersect(r, geometry::Intersect(c, RECT{0, 0, s.width, s.height}));
+    if (geometry::IsEmpty(part)) continue;
     RECT d = ToDevice(part, s.scale);
     for (int y = d.top; y < d.bottom; ++y) PaintRun(s, y, d.left, d.right, ink);
   }

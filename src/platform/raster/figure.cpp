@@ -61,7 +61,7 @@ Span FigureRows::Row(int y) const {
 }
 
 RECT FigureBox(const Surface& s, const RECT& r, const Pen& pen) {
-  RECT box = Ordered(RECT{Limited(r.left), Limited(r.top), Limited(r.right), Limited(r.bottom)});
+  RECT box = geometry::Ordered(RECT{Limited(r.left), Limited(r.top), Limited(r.right), Limited(r.bottom)});
   if (pen.null) {
     box.right = std::max(box.left, box.right - 1);
     box.bottom = std::max(box.top, box.bottom - 1);
@@ -72,8 +72,8 @@ RECT FigureBox(const Surface& s, const RECT& r, const Pen& pen) {
 void DrawFigure(Surface& s, Clip clip, const FigureRows& figure, const Pen& pen,
                 const Brush& brush, Rop rop) {
   const RECT& box = figure.box();
-  const RECT visible = Intersect(ToDevice(ClipBounds(s, clip), s.scale), box);
-  if (IsEmpty(visible) || (pen.null && brush.null)) return;
+  const RECT visible = geometry::Intersect(ToDevice(ClipBounds(s, clip), s.scale), box);
+  if (geometry::IsEmpty(visible) || (pen.null && brush.null)) return;
   const int outline = pen.null ? 0 : std::clamp(pen.width, 1, kCoordinateLimit) * s.scale;
   const RowCache rows(figure, visible.top, visible.bottom, outline);
   const Ink penInk = InkFor(rop, pen.color);

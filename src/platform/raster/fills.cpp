@@ -11,7 +11,7 @@ void InvertRect(Surface& s, Clip clip, const RECT& r) {
 }
 
 void FrameRect(Surface& s, Clip clip, const RECT& r, Pixel color) {
-  if (IsEmpty(r)) return;
+  if (geometry::IsEmpty(r)) return;
   const Pen pen{false, 1, color};
   const detail::RectangleRows frame(detail::FigureBox(s, r, pen));
   detail::DrawFigure(s, clip, frame, pen, Brush{true, 0}, Rop::CopyPen);

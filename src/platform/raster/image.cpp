@@ -13,8 +13,8 @@ void DrawImage(Surface& s, Clip clip, POINT at, const Image& image) {
   const long long left = at.x;
   const long long top = at.y;
   for (const RECT& c : clip) {
-    const RECT lc = Intersect(c, RECT{0, 0, s.width, s.height});
-    if (IsEmpty(lc)) continue;
+    const RECT lc = geometry::Intersect(c, RECT{0, 0, s.width, s.height});
+    if (geometry::IsEmpty(lc)) continue;
     const int scale = s.scale;
     // The image's columns and rows that meet this clip rectangle.
     const long long colFirst = std::max(0LL, lc.left - left);

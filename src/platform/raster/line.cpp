@@ -62,7 +62,7 @@ struct Axes {
 void Line(Surface& s, Clip clip, POINT from, POINT to, const Pen& pen, Rop rop) {
   if (pen.null || from == to) return;
   const RECT visible = detail::ClipBounds(s, clip);
-  if (IsEmpty(visible)) return;
+  if (geometry::IsEmpty(visible)) return;
   const Axes axes(from, to);
   const int width = PenWidth(pen);
   const detail::Ink ink = detail::InkFor(rop, pen.color);

@@ -15,6 +15,7 @@
 
 #include <span>
 
+#include "platform/geometry/rect.h"
 #include "platform/wm/surface.h"
 
 namespace win::raster {
@@ -73,10 +74,5 @@ RECT LineBounds(POINT from, POINT to, const Pen& pen);
 // The image's top-left at `at`; alpha 0 leaves the surface as it was, any
 // other alpha draws the pixel's colour.
 void DrawImage(Surface& s, Clip clip, POINT at, const Image& image);
-
-RECT Intersect(const RECT& a, const RECT& b);
-bool IsEmpty(const RECT& r);
-// r with left <= right and top <= bottom.
-RECT Ordered(const RECT& r);
 
 }  // namespace win::raster

@@ -3,6 +3,7 @@
 // outside the box GetTextExtent and GetTextMetrics describe is touched.
 #include <algorithm>
 
+#include "platform/geometry/rect.h"
 #include "platform/text/font.h"
 #include "platform/text/font_engine.h"
 
@@ -12,7 +13,7 @@ namespace {
 // The part of the logical rectangle `box` inside the clip rectangle and the
 // surface, in device pixels; empty when there is none.
 RECT DeviceArea(const Surface& s, const RECT& clipRect, const RECT& box) {
-  const RECT r = raster::Intersect(raster::Intersect(clipRect, box), RECT{0, 0, s.width, s.height});
+  const RECT r = geometry::Intersect(geometry::Intersect(clipRect, box), RECT{0, 0, s.width, s.height});
   return {r.left * s.scale, r.top * s.scale, r.right * s.scale, r.bottom * s.scale};
 }
 
@@ -46,7 +47,7 @@ void DrawString(Surface& s, raster::Clip clip, const Font& font, int x, int y, s
   const RECT cell{x, y, x + width, y + font.layout().metrics.height};
   for (const RECT& clipRect : clip) {
     const RECT area = DeviceArea(s, clipRect, cell);
-    if (!raster::IsEmpty(area)) DrawGlyphs(s, area, font, x, y, cp1252, color);
+    if (!geometry::IsEmpty(area)) DrawGlyphs(s, area, font, x, y, cp1252, color);
   }
   if (font.underline()) DrawUnderline(s, clip, font, x, y, width, color);
 }

@@ -7,7 +7,7 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/core/layer_state.h"
-#include "platform/raster/raster.h"
+#include "platform/geometry/rect.h"
 
 namespace win {
 
@@ -15,7 +15,7 @@ namespace detail {
 
 namespace {
 
-bool NeedsPaint(const Window& w) { return !raster::IsEmpty(w.update) || w.frameDirty; }
+bool NeedsPaint(const Window& w) { return !geometry::IsEmpty(w.update) || w.frameDirty; }
 
 HWND FindInTree(HWND hwnd) {
   Window* w = LookupWindow(hwnd);
@@ -46,15 +46,15 @@ void InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
   detail::Window* w = detail::WindowRecord(hwnd, "InvalidateRect");
   if (!w) return;
   RECT client{0, 0, w->clientWidth(), w->clientHeight()};
-  RECT r = rect ? raster::Intersect(*rect, client) : client;
-  if (raster::IsEmpty(r)) return;
-  UnionRect(&w->update, &w->update, &r);
+  RECT r = rect ? geometry::Intersect(*rect, client) : client;
+  if (geometry::IsEmpty(r)) return;
+  w->update = geometry::Union(w->update, r);
   w->eraseBackground = w->eraseBackground || erase;
   // Children lie on top of what was invalidated: they paint again too.
   for (HWND child : w->children) {
     detail::Window* c = detail::LookupWindow(child);
-    RECT covered = raster::Intersect(r, c->rect);
-    if (!c->visibleFlag() || raster::IsEmpty(covered)) continue;
+    RECT covered = geometry::Intersect(r, c->rect);
+    if (!c->visibleFlag() || geometry::IsEmpty(covered)) continue;
     RECT inner = covered;
     OffsetRect(&inner, -(c->rect.left + c->frame.left), -(c->rect.top + c->frame.top));
     if (c->hasLayerFrame()) c->frameDirty = true;
@@ -66,7 +66,7 @@ void ValidateRect(HWND hwnd, const RECT* rect) {
   detail::Window* w = detail::WindowRecord(hwnd, "ValidateRect");
   if (!w) return;
   // A bounding rectangle cannot lose only a part of itself.
-  if (rect && raster::Intersect(*rect, w->update) != w->update) return;
+  if (rect && !geometry::Contains(*rect, w->update)) return;
   w->update = RECT{};
   w->eraseBackground = false;
 }
@@ -74,7 +74,7 @@ void ValidateRect(HWND hwnd, const RECT* rect) {
 void UpdateWindow(HWND hwnd) {
   detail::Window* w = detail::WindowRecord(hwnd, "UpdateWindow");
   if (!w || !detail::IsShowing(hwnd)) return;
-  if (!raster::IsEmpty(w->update) || w->frameDirty) SendMessage(hwnd, WM_PAINT, 0, 0);
+  if (!geometry::IsEmpty(w->update) || w->frameDirty) SendMessage(hwnd, WM_PAINT, 0, 0);
 }
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
@@ -96,8 +96,8 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
   OffsetRect(&updateInSurface, origin.x, origin.y);
   std::vector<RECT> clip;
   for (const RECT& r : detail::VisibleRegion(hwnd)) {
-    RECT part = raster::Intersect(r, updateInSurface);
-    if (!raster::IsEmpty(part)) clip.push_back(part);
+    RECT part = geometry::Intersect(r, updateInSurface);
+    if (!geometry::IsEmpty(part)) clip.push_back(part);
   }
   HDC dc = detail::MakeWindowDc(hwnd, origin, std::move(clip));
   w->openPaintDcs.push_back(dc);

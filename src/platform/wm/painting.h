@@ -31,7 +31,4 @@ void CollectDcDamage(HDC dc);
 void PresentWindow(Window& top);
 void PresentAll();
 
-// Disjoint rectangles of `from` that lie outside `cut`.
-std::vector<RECT> SubtractRect(const std::vector<RECT>& from, const RECT& cut);
-
 }  // namespace win::detail

@@ -4,27 +4,27 @@
 #include "platform/gdi/device_context.h"
 #include "platform/core/layer_state.h"
 #include "platform/wm/painting.h"
-#include "platform/raster/raster.h"
+#include "platform/geometry/rect.h"
 
 namespace win {
 
 namespace detail {
 
 void AddPendingPresent(Window& top, const RECT& surfaceRect) {
-  RECT r = raster::Intersect(surfaceRect, SurfaceBounds(top));
-  UnionRect(&top.pendingPresent, &top.pendingPresent, &r);
+  RECT r = geometry::Intersect(surfaceRect, SurfaceBounds(top));
+  top.pendingPresent = geometry::Union(top.pendingPresent, r);
 }
 
 void CollectDcDamage(HDC dc) {
   DcTarget* target = FindDcTarget(dc);
-  if (!target || !target->surface || raster::IsEmpty(target->damaged)) return;
+  if (!target || !target->surface || geometry::IsEmpty(target->damaged)) return;
   if (Window* top = LookupWindow(TopLevelOf(target->window))) AddPendingPresent(*top, target->damaged);
   target->damaged = RECT{};
 }
 
 void PresentWindow(Window& top) {
   // A hidden window keeps its pending rectangle; showing it repaints all.
-  if (raster::IsEmpty(top.pendingPresent) || !top.visibleFlag()) return;
+  if (geometry::IsEmpty(top.pendingPresent) || !top.visibleFlag()) return;
   Layer().backend->Present(top.backendWindow, top.surface, top.pendingPresent);
   top.pendingPresent = RECT{};
 }

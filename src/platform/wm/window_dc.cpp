@@ -5,7 +5,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/core/layer_state.h"
 #include "platform/wm/painting.h"
-#include "platform/raster/raster.h"
+#include "platform/geometry/rect.h"
 
 namespace win {
 
@@ -16,16 +16,16 @@ namespace {
 RECT InsideAncestors(HWND hwnd, RECT r) {
   for (Window* a = LookupWindow(hwnd); a && a->isChild();) {
     a = LookupWindow(a->parent);
-    r = raster::Intersect(r, ClientRectInSurface(a->self));
+    r = geometry::Intersect(r, ClientRectInSurface(a->self));
   }
-  return raster::Intersect(r, SurfaceBounds(*LookupWindow(TopLevelOf(hwnd))));
+  return geometry::Intersect(r, SurfaceBounds(*LookupWindow(TopLevelOf(hwnd))));
 }
 
 std::vector<RECT> LessChildren(const Window& w, RECT r) {
   std::vector<RECT> region;
-  if (!raster::IsEmpty(r)) region.push_back(r);
+  if (!geometry::IsEmpty(r)) region.push_back(r);
   for (HWND child : w.children) {
-    if (LookupWindow(child)->visibleFlag()) region = SubtractRect(region, WindowRectInSurface(child));
+    if (LookupWindow(child)->visibleFlag()) region = geometry::Subtract(region, WindowRectInSurface(child));
   }
   return region;
 }
@@ -40,7 +40,7 @@ std::vector<RECT> VisibleRegion(HWND hwnd) {
   if (w->isChild() && (w->windowClass->style & CS_PARENTDC)) {
     std::vector<RECT> region;
     RECT r = InsideAncestors(w->parent, ClientRectInSurface(w->parent));
-    if (!raster::IsEmpty(r)) region.push_back(r);
+    if (!geometry::IsEmpty(r)) region.push_back(r);
     return region;
   }
   return LessChildren(*w, InsideAncestors(hwnd, ClientRectInSurface(hwnd)));

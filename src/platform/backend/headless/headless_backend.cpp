@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/api/keys.h"
-#include "platform/raster/raster.h"
+#include "platform/geometry/rect.h"
 
 namespace win {
 
@@ -63,9 +63,9 @@ void HeadlessBackend::Present(BackendWindow w, const Surface& surface, const REC
   if (shown.width != surface.width || shown.height != surface.height || shown.scale != surface.scale) {
     shown = Surface(surface.width, surface.height, surface.scale);
   }
-  RECT r = raster::Intersect(rect, RECT{0, 0, surface.width, surface.height});
+  RECT r = geometry::Intersect(rect, RECT{0, 0, surface.width, surface.height});
   it->second.presents.push_back(rect);
-  if (raster::IsEmpty(r)) return;
+  if (geometry::IsEmpty(r)) return;
   int s = surface.scale;
   for (int y = r.top * s; y < r.bottom * s; ++y) {
     std::copy(surface.row(y) + r.left * s, surface.row(y) + r.right * s, shown.row(y) + r.left * s);
