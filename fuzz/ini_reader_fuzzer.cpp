@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/profile/profile_document.h"
-#include "platform/profile/profile_encoding.h"
+#include "platform/text/cp1252.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void RequireOneLineChanged(std::string_view before, std::string_view after) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  Require(win::profile::ToCp1252(win::profile::ToUtf8(bytes)) == bytes);
+  Require(win::text::ToCp1252(win::text::ToUtf8(bytes)) == bytes);
 
   const ProfileDocument document(bytes);
   std::optional<std::string> found[std::size(kEntries)];

@@ -5,7 +5,7 @@
 
 #include "platform/controls/edit.h"
 #include "platform/api/layer.h"
-#include "platform/profile/profile_encoding.h"
+#include "platform/text/cp1252.h"
 
 namespace win::controls {
 
@@ -72,7 +72,7 @@ void CopySelection(HWND hwnd, const EditState& state) {
   std::size_t start = std::min(state.SelectionStart(), text.size());
   std::size_t end = std::min(state.SelectionEnd(), text.size());
   if (start == end) return;
-  detail::TheBackend().SetClipboardText(profile::ToUtf8(text.substr(start, end - start)));
+  detail::TheBackend().SetClipboardText(win::text::ToUtf8(text.substr(start, end - start)));
 }
 
 void CutSelection(HWND hwnd, EditState& state) {
@@ -82,7 +82,7 @@ void CutSelection(HWND hwnd, EditState& state) {
 }
 
 void PasteClipboard(HWND hwnd, EditState& state) {
-  std::string pasted = profile::ToCp1252(detail::TheBackend().ClipboardText());
+  std::string pasted = text::ToCp1252(detail::TheBackend().ClipboardText());
   std::erase_if(pasted, IsControlCharacter);
   if (!pasted.empty()) ReplaceSelection(hwnd, state, pasted, true);
 }

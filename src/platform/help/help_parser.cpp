@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/help/help_document.h"
-#include "platform/profile/profile_encoding.h"
+#include "platform/text/cp1252.h"
 
 namespace win::help {
 
@@ -215,7 +215,7 @@ std::optional<HelpDocument> LoadHelpFile(const std::string& path) {
   }
   if (in.bad()) return std::nullopt;
   // The file is UTF-8; bytes that are not are read as Windows-1252.
-  return ParseHelp(profile::ToCp1252(text));
+  return ParseHelp(win::text::ToCp1252(text));
 }
 
 }  // namespace win::help

@@ -7,7 +7,7 @@
 #include "platform/wm/focus.h"
 #include "platform/input/input.h"
 #include "platform/wm/painting.h"
-#include "platform/profile/profile_encoding.h"
+#include "platform/text/cp1252.h"
 #include "platform/core/quit_request.h"
 
 namespace win::detail {
@@ -57,7 +57,7 @@ std::optional<MSG> FocusLost(const PendingInput& input) {
 std::optional<MSG> LoneText(const PendingInput& input) {
   HWND focus = Layer().focus;
   if (!focus || !IsEnabledChain(TopLevelOf(focus))) return std::nullopt;
-  for (char c : profile::ToCp1252(input.event.text)) {
+  for (char c : text::ToCp1252(input.event.text)) {
     PostMessage(focus, WM_CHAR, static_cast<BYTE>(c), 1);
   }
   return std::nullopt;

@@ -5,7 +5,7 @@
 
 #include "platform/input/input.h"
 #include "platform/api/keys.h"
-#include "platform/profile/profile_encoding.h"
+#include "platform/text/cp1252.h"
 
 namespace win {
 
@@ -29,7 +29,7 @@ void TakeTypedText(InputState& in, int key) {
     in.events.push_back(PendingInput{std::move(next), false});
   }
   if (in.events.front().event.type != BackendEventType::Text) return;
-  in.keyText = profile::ToCp1252(in.events.front().event.text);
+  in.keyText = text::ToCp1252(in.events.front().event.text);
   in.events.pop_front();
 }
 

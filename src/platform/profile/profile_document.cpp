@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/profile/profile_encoding.h"
+#include "platform/text/cp1252.h"
 
 namespace win::profile {
 namespace {
@@ -29,7 +29,7 @@ bool SameLetters(std::string_view a, std::string_view b) {
 bool NamesMatch(std::string_view fileName, std::string_view name) {
   const bool ascii = std::all_of(fileName.begin(), fileName.end(), [](char c) { return (c & 0x80) == 0; });
   if (ascii) return SameLetters(fileName, Trim(name));  // the usual case, without a copy
-  return SameLetters(ToCp1252(fileName), Trim(name));
+  return SameLetters(text::ToCp1252(fileName), Trim(name));
 }
 
 // One line: its text is [begin, textEnd), its line ending [textEnd, end).
@@ -97,7 +97,7 @@ std::optional<std::string> ProfileDocument::Find(std::string_view section, std::
   std::optional<std::string> value;
   ScanLines(bytes_, section, [&](const Line&, const ParsedLine& parsed, bool inSection) {
     if (!inSection || !IsEntry(parsed, key)) return true;
-    value = ToCp1252(parsed.value);
+    value = text::ToCp1252(parsed.value);
     if (const std::size_t nul = value->find('\0'); nul != std::string::npos) value->resize(nul);
     return false;
   });
@@ -122,7 +122,7 @@ void ProfileDocument::Set(std::string_view section, std::string_view key, std::s
   });
 
   const std::string ending(LineEnding(bytes_));
-  const std::string entry = ToUtf8(Trim(key)) + "=" + ToUtf8(value);
+  const std::string entry = text::ToUtf8(Trim(key)) + "=" + text::ToUtf8(value);
   if (keyLine) {
     bytes_.replace(keyLine->begin, keyLine->textEnd - keyLine->begin, entry);
   } else if (lastOfFirstSection) {
@@ -130,7 +130,7 @@ void ProfileDocument::Set(std::string_view section, std::string_view key, std::s
     bytes_.insert(lastOfFirstSection->end, hasEnding ? entry + ending : ending + entry + ending);
   } else {
     if (!bytes_.empty() && bytes_.back() != '\n') bytes_ += ending;
-    bytes_.append("[").append(ToUtf8(Trim(section))).append("]").append(ending).append(entry).append(ending);
+    bytes_.append("[").append(text::ToUtf8(Trim(section))).append("]").append(ending).append(entry).append(ending);
   }
 }
 

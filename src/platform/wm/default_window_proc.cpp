@@ -5,7 +5,7 @@
 #include <array>
 #include <cstring>
 
-#include "platform/profile/profile_encoding.h"
+#include "platform/text/cp1252.h"
 #include "platform/api/keys.h"
 #include "platform/core/layer_state.h"
 #include "platform/menu/menu_keys.h"
@@ -52,7 +52,7 @@ LRESULT SetText(HWND hwnd, WPARAM, LPARAM lParam) {
   detail::Window* w = detail::LookupWindow(hwnd);
   const char* text = LParamTo<const char>(lParam);
   w->text = text ? text : "";
-  if (!w->isChild()) detail::Layer().backend->SetTitle(w->backendWindow, profile::ToUtf8(w->text));
+  if (!w->isChild()) detail::Layer().backend->SetTitle(w->backendWindow, win::text::ToUtf8(w->text));
   return TRUE;
 }
 

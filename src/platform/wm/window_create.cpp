@@ -5,7 +5,7 @@
 #include "platform/gdi/icon_table.h"
 #include "platform/core/layer_state.h"
 #include "platform/wm/nonclient.h"
-#include "platform/profile/profile_encoding.h"
+#include "platform/text/cp1252.h"
 
 namespace win {
 
@@ -29,7 +29,7 @@ void MakeTopLevel(detail::Window& w, int x, int y) {
   }
   desc.width = width;
   desc.height = height;
-  desc.title = profile::ToUtf8(w.text);
+  desc.title = text::ToUtf8(w.text);
   desc.decorated = w.wmFrame.top > 0;
   desc.noActivate = w.isTransient();
   if (const detail::Window* owner = detail::LookupWindow(w.owner)) desc.owner = owner->backendWindow;
