@@ -4,16 +4,15 @@
 
 #include "platform/api/win_dialogs.h"
 #include "platform/api/win_gdi.h"
+#include "platform/api/win_message_table.h"
 #include "res/icons.h"
+#include "res/resource_ids.h"
 #include "storage/settings.h"
 #include "ui/window_handles.h"
 
 using namespace win;
 
 namespace {
-
-// The zero-size icon control that marks where the die stands.
-constexpr int DiePlace = 107;
 
 constexpr UINT FaceTimer = 1;
 constexpr UINT FaceMs = 1000;
@@ -30,7 +29,7 @@ int NextFace() {
   return face;
 }
 
-BOOL OnInitDialog(HWND dialog) {
+BOOL OnInitDialog(HWND dialog, WPARAM, LPARAM) {
   SetTimer(dialog, FaceTimer, FaceMs, nullptr);
   lastFace = -1;
   return TRUE;
@@ -38,7 +37,7 @@ BOOL OnInitDialog(HWND dialog) {
 
 // The control's DC draws at its place, clipped to the box's client area,
 // so the 32 x 32 icon shows whole although the control has no size.
-BOOL OnTimer(HWND dialog) {
+BOOL OnTimer(HWND dialog, WPARAM, LPARAM) {
   const HWND place = GetDlgItem(dialog, DiePlace);
   const HDC dc = GetDC(place);
   lastFace = NextFace();
@@ -49,20 +48,23 @@ BOOL OnTimer(HWND dialog) {
   return TRUE;
 }
 
-BOOL OnCommand(HWND dialog, WPARAM id) {
-  if (id != IDOK && id != IDCANCEL) return FALSE;
+void Close(HWND dialog) {
   KillTimer(dialog, FaceTimer);
   EndDialog(dialog, 1);
-  return TRUE;
 }
+
+constexpr HandlerEntry<DialogCommand> Commands[] = {
+    {IDOK, Close},
+    {IDCANCEL, Close},
+};
+
+constexpr HandlerEntry<DialogHandler> Handlers[] = {
+    {WM_INITDIALOG, OnInitDialog},
+    {WM_TIMER, OnTimer},
+};
 
 }  // namespace
 
-BOOL VLABOUTWNDPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG: return OnInitDialog(dialog);
-    case WM_TIMER: return OnTimer(dialog);
-    case WM_COMMAND: return OnCommand(dialog, wParam);
-    default: return FALSE;
-  }
+BOOL VLABOUTWNDPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return HandleDialogMessage(Handlers, Commands, dialog, message, wParam, lParam);
 }

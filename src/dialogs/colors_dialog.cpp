@@ -5,6 +5,8 @@
 #include "dialogs/color_items.h"
 #include "platform/api/win_combo.h"
 #include "platform/api/win_dialogs.h"
+#include "platform/api/win_message_table.h"
+#include "res/resource_ids.h"
 #include "storage/settings.h"
 #include "ui/color_scheme.h"
 
@@ -12,13 +14,12 @@ using namespace win;
 
 namespace {
 
-// The list of role r has the id 99 + r; slots count the roles from 0.
-constexpr int FirstColorList = 100;
 constexpr UINT ColorItemHeight = 16;
 
+// Slots count the colour roles from 0.
 HWND ColorList(HWND dialog, int slot) { return GetDlgItem(dialog, FirstColorList + slot); }
 
-BOOL OnMeasureItem(LPARAM lParam) {
+BOOL OnMeasureItem(HWND, WPARAM, LPARAM lParam) {
   if (MEASUREITEMSTRUCT* measure = LParamTo<MEASUREITEMSTRUCT>(lParam)) measure->itemHeight = ColorItemHeight;
   return TRUE;
 }
@@ -34,7 +35,7 @@ constexpr ItemDrawing ItemDrawings[] = {
     {ODA_FOCUS, DrawFocusFrame},
 };
 
-BOOL OnDrawItem(LPARAM lParam) {
+BOOL OnDrawItem(HWND, WPARAM, LPARAM lParam) {
   const DRAWITEMSTRUCT* item = LParamTo<const DRAWITEMSTRUCT>(lParam);
   if (!item) return TRUE;
   // A list without a selection still shows whether it has the focus.
@@ -50,7 +51,7 @@ BOOL OnDrawItem(LPARAM lParam) {
 
 // Each list holds the palette in order, so an item's index is its palette
 // index.
-BOOL OnInitDialog(HWND dialog) {
+BOOL OnInitDialog(HWND dialog, WPARAM, LPARAM) {
   for (COLORREF color : Palette) {
     for (int slot = 0; slot < ColorRoleCount; ++slot)
       SendMessage(ColorList(dialog, slot), CB_ADDSTRING, 0, static_cast<LPARAM>(color));
@@ -81,23 +82,22 @@ void ApplyColors(HWND dialog) {
   ShowCursor(FALSE);
 }
 
+void Cancel(HWND dialog) { EndDialog(dialog, 0); }
+
 // The lists' own notifications change nothing but their selections.
-BOOL OnCommand(HWND dialog, WPARAM id) {
-  switch (id) {
-    case IDOK: ApplyColors(dialog); return TRUE;
-    case IDCANCEL: EndDialog(dialog, 0); return TRUE;
-    default: return FALSE;
-  }
-}
+constexpr HandlerEntry<DialogCommand> Commands[] = {
+    {IDOK, ApplyColors},
+    {IDCANCEL, Cancel},
+};
+
+constexpr HandlerEntry<DialogHandler> Handlers[] = {
+    {WM_MEASUREITEM, OnMeasureItem},
+    {WM_DRAWITEM, OnDrawItem},
+    {WM_INITDIALOG, OnInitDialog},
+};
 
 }  // namespace
 
 BOOL VLCOLORWNDPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_MEASUREITEM: return OnMeasureItem(lParam);
-    case WM_DRAWITEM: return OnDrawItem(lParam);
-    case WM_INITDIALOG: return OnInitDialog(dialog);
-    case WM_COMMAND: return OnCommand(dialog, wParam);
-    default: return FALSE;
-  }
+  return HandleDialogMessage(Handlers, Commands, dialog, message, wParam, lParam);
 }

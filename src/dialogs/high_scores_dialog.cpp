@@ -6,17 +6,13 @@
 
 #include "engine/game_state.h"
 #include "platform/api/win_dialogs.h"
+#include "platform/api/win_message_table.h"
+#include "res/resource_ids.h"
 #include "storage/high_score_table.h"
 
 using namespace win;
 
 namespace {
-
-// The controls of rank r are these bases plus r.
-constexpr int RankIconBase = 107;
-constexpr int DateBase = 115;
-constexpr int NameBase = 121;
-constexpr int ScoreBase = 128;
 
 constexpr UINT BlinkTimer = 1;
 constexpr UINT BlinkMs = 500;
@@ -47,7 +43,7 @@ bool GameJustCompleted() {
   return gameState.turnsLeft == 0 || (gameState.numPlayers == 2 && gameState.turnsLeft == 1);
 }
 
-BOOL OnInitDialog(HWND dialog) {
+BOOL OnInitDialog(HWND dialog, WPARAM, LPARAM) {
   for (int rank = 1; rank <= HighScoreRanks; ++rank) ShowRank(dialog, rank);
   const bool blinks = NewHighScoreRank != 0 && GameJustCompleted();
   if (blinks) SetTimer(dialog, BlinkTimer, BlinkMs, nullptr);
@@ -55,30 +51,33 @@ BOOL OnInitDialog(HWND dialog) {
   return TRUE;
 }
 
-BOOL OnTimer(HWND dialog) {
+BOOL OnTimer(HWND dialog, WPARAM, LPARAM) {
   assert(NewHighScoreRank >= 1 && NewHighScoreRank <= HighScoreRanks);
   blink.iconShown = !blink.iconShown;
   ShowWindow(GetDlgItem(dialog, RankIconBase + NewHighScoreRank), blink.iconShown ? SW_SHOW : SW_HIDE);
   return TRUE;
 }
 
-// OK, Enter, Escape and Close all end it the same way.
-BOOL OnCommand(HWND dialog, WPARAM id) {
-  if (id != IDOK && id != IDCANCEL) return FALSE;
+void Close(HWND dialog) {
   if (blink.running) KillTimer(dialog, BlinkTimer);
   blink = Blink{};
   NewHighScoreRank = 0;
   EndDialog(dialog, 1);
-  return TRUE;
 }
+
+// OK, Enter, Escape and Close all end it the same way.
+constexpr HandlerEntry<DialogCommand> Commands[] = {
+    {IDOK, Close},
+    {IDCANCEL, Close},
+};
+
+constexpr HandlerEntry<DialogHandler> Handlers[] = {
+    {WM_INITDIALOG, OnInitDialog},
+    {WM_TIMER, OnTimer},
+};
 
 }  // namespace
 
-BOOL VLHISCOREWNDPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG: return OnInitDialog(dialog);
-    case WM_TIMER: return OnTimer(dialog);
-    case WM_COMMAND: return OnCommand(dialog, wParam);
-    default: return FALSE;
-  }
+BOOL VLHISCOREWNDPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return HandleDialogMessage(Handlers, Commands, dialog, message, wParam, lParam);
 }

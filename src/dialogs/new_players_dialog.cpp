@@ -1,22 +1,18 @@
 #include "dialogs/new_players_dialog.h"
 
-#include <array>
 #include <cstdint>
 
 #include "engine/game_state.h"
 #include "platform/api/win_controls.h"
 #include "platform/api/win_dialogs.h"
+#include "platform/api/win_message_table.h"
+#include "res/resource_ids.h"
 #include "storage/settings.h"
 
 using namespace win;
 
 namespace {
 
-constexpr int OnePlayerButton = 114;
-constexpr int TwoPlayersButton = 115;
-constexpr int FirstNameField = 105;
-constexpr int SecondNameField = 106;
-constexpr int SecondNameLabel = 128;
 constexpr WPARAM NameLimit = NameSize - 1;
 
 // The number of players the radio buttons show, from opening to OK.
@@ -31,7 +27,7 @@ void ShowSecondName(HWND dialog) {
   EnableWindow(GetDlgItem(dialog, SecondNameField), two);
 }
 
-BOOL OnInitDialog(HWND dialog) {
+BOOL OnInitDialog(HWND dialog, WPARAM, LPARAM) {
   workingChoice = gameState.numPlayers == 1 ? 1 : 2;
   CheckDlgButton(dialog, workingChoice == 1 ? OnePlayerButton : TwoPlayersButton, static_cast<UINT>(BST_CHECKED));
   SetDlgItemText(dialog, FirstNameField, gameState.names[0]);
@@ -65,35 +61,20 @@ void Confirm(HWND dialog) {
 
 void Cancel(HWND dialog) { EndDialog(dialog, 0); }
 
-struct ControlCommand {
-  WPARAM id;
-  void (*handle)(HWND dialog);
-};
-
 // The notification code is not looked at.
-constexpr std::array<ControlCommand, 4> Commands{{
+constexpr HandlerEntry<DialogCommand> Commands[] = {
     {OnePlayerButton, ChooseOne},
     {TwoPlayersButton, ChooseTwo},
     {IDOK, Confirm},
     {IDCANCEL, Cancel},
-}};
+};
 
-BOOL OnCommand(HWND dialog, WPARAM id) {
-  for (const ControlCommand& command : Commands) {
-    if (command.id == id) {
-      command.handle(dialog);
-      return TRUE;
-    }
-  }
-  return FALSE;
-}
+constexpr HandlerEntry<DialogHandler> Handlers[] = {
+    {WM_INITDIALOG, OnInitDialog},
+};
 
 }  // namespace
 
-BOOL VLWHOWNDPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  switch (message) {
-    case WM_INITDIALOG: return OnInitDialog(dialog);
-    case WM_COMMAND: return OnCommand(dialog, wParam);
-    default: return FALSE;
-  }
+BOOL VLWHOWNDPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return HandleDialogMessage(Handlers, Commands, dialog, message, wParam, lParam);
 }

@@ -4,6 +4,7 @@
 #include "platform/api/win_combo.h"
 #include "platform/api/win_controls.h"
 #include "platform/api/win_dialogs.h"
+#include "res/resource_ids.h"
 
 using namespace win;
 
@@ -30,48 +31,48 @@ DialogTemplate NewPlayersTemplate() {
           {
               {"static", "New Players", -1, CenteredText, 0, 4, 212, 8},
               {"button", "&Players", -1, Visible | BS_GROUPBOX, 8, 16, 46, 44},
-              {"button", "1", 114, Visible | BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 16, 28, 24, 12},
-              {"button", "2", 115, Visible | BS_AUTORADIOBUTTON, 16, 42, 24, 12},
+              {"button", "1", OnePlayerButton, Visible | BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 16, 28, 24, 12},
+              {"button", "2", TwoPlayersButton, Visible | BS_AUTORADIOBUTTON, 16, 42, 24, 12},
               {"button", "&Names", -1, Visible | BS_GROUPBOX | WS_GROUP, 58, 16, 144, 44},
               {"static", "Player 1:", -1, LeftText, 66, 30, 38, 8},
-              {"static", "Player 2:", 128, LeftText, 66, 44, 38, 8},
-              {"edit", "", 105, NameField | WS_GROUP, 106, 28, 86, 12},
-              {"edit", "", 106, NameField, 106, 42, 86, 12},
+              {"static", "Player 2:", SecondNameLabel, LeftText, 66, 44, 38, 8},
+              {"edit", "", FirstNameField, NameField | WS_GROUP, 106, 28, 86, 12},
+              {"edit", "", SecondNameField, NameField, 106, 42, 86, 12},
               {"button", "OK", IDOK, DefaultButton | WS_GROUP, 62, 64, 44, 14},
               {"button", "Cancel", IDCANCEL, Button | WS_GROUP, 110, 64, 44, 14},
           }};
 }
 
-// List 99 + r picks the colour of role r.
+// The list FirstColorList + r picks the colour of role r.
 DialogTemplate ColorsTemplate() {
   return {CaptionedDialog, 10, 30, 174, 112, "Colors", DialogFont, DialogPoints,
           {
               {"static", "&Background:", -1, LeftText, 54, 4, 70, 8},
-              {"combobox", "", 100, ColorList, 54, 14, 64, 96},
+              {"combobox", "", FirstColorList + 0, ColorList, 54, 14, 64, 96},
               {"static", "D&ice:", -1, LeftText, 6, 32, 72, 8},
-              {"combobox", "", 101, ColorList, 6, 42, 64, 96},
+              {"combobox", "", FirstColorList + 1, ColorList, 6, 42, 64, 96},
               {"static", "Dice d&ots:", -1, LeftText, 102, 32, 72, 8},
-              {"combobox", "", 102, ColorList, 102, 42, 64, 96},
+              {"combobox", "", FirstColorList + 2, ColorList, 102, 42, 64, 96},
               {"static", "Score &card:", -1, LeftText, 6, 60, 72, 8},
-              {"combobox", "", 103, ColorList, 6, 70, 64, 96},
+              {"combobox", "", FirstColorList + 3, ColorList, 6, 70, 64, 96},
               {"static", "Score card &text:", -1, LeftText, 102, 60, 72, 8},
-              {"combobox", "", 104, ColorList, 102, 70, 64, 96},
+              {"combobox", "", FirstColorList + 4, ColorList, 102, 70, 64, 96},
               {"button", "OK", IDOK, DefaultButton, 38, 92, 44, 14},
               {"button", "Cancel", IDCANCEL, Button, 90, 92, 44, 14},
           }};
 }
 
-// One row per rank r at y = 10 + 20 (r - 1): the rank's die icon (107 + r),
-// the score (128 + r), the name (121 + r) and the date (115 + r).
+// One row per rank r at y = 10 + 20 (r - 1): the rank's die icon, the
+// score, the name and the date.
 DialogTemplate HighScoresTemplate() {
   static constexpr const char* RankIcons[] = {"VLICON1", "VLICON2", "VLICON3", "VLICON4", "VLICON5", "VLICON6"};
   DialogTemplate t{CaptionedDialog, 5, 30, 230, 156, "High Scores", DialogFont, DialogPoints, {}};
   for (int rank = 1; rank <= 6; ++rank) {
     const int y = 10 + 20 * (rank - 1);
-    t.items.push_back({"static", RankIcons[rank - 1], 107 + rank, Visible | SS_ICON, 8, y, 16, 16});
-    t.items.push_back({"static", "", 128 + rank, RightText, 24, y + 2, 22, 8});
-    t.items.push_back({"static", "", 121 + rank, LeftText, 52, y + 2, 138, 8});
-    t.items.push_back({"static", "", 115 + rank, LeftText, 194, y + 2, 40, 8});
+    t.items.push_back({"static", RankIcons[rank - 1], RankIconBase + rank, Visible | SS_ICON, 8, y, 16, 16});
+    t.items.push_back({"static", "", ScoreBase + rank, RightText, 24, y + 2, 22, 8});
+    t.items.push_back({"static", "", NameBase + rank, LeftText, 52, y + 2, 138, 8});
+    t.items.push_back({"static", "", DateBase + rank, LeftText, 194, y + 2, 40, 8});
   }
   t.items.push_back({"button", "OK", IDOK, DefaultButton, 94, 136, 44, 14});
   return t;
@@ -83,7 +84,7 @@ DialogTemplate AboutTemplate() {
           {
               {"static", "Vorrel", -1, CenteredText | WS_GROUP, 0, 8, 184, 8},
               {"static", "Version 2.21", -1, CenteredText, 0, 16, 184, 8},
-              {"static", "", 107, Visible | SS_ICON, 6, 6, 0, 0},
+              {"static", "", DiePlace, Visible | SS_ICON, 6, 6, 0, 0},
               {"button", "OK", IDOK, DefaultButton | WS_GROUP, 36, 154, 44, 14},
           }};
 }

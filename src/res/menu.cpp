@@ -1,6 +1,7 @@
 #include "res/menu.h"
 
 #include "platform/api/win_menus.h"
+#include "res/resource_ids.h"
 
 using win::MenuTemplateItem;
 using win::MF_POPUP;
@@ -12,23 +13,23 @@ namespace {
 // are set each time a popup opens.
 constexpr MenuTemplateItem MainMenuItems[] = {
     {"&Game", 0, MF_POPUP},
-    {"&New game\tF2", 215},
-    {"&High scores...", 209},
+    {"&New game\tF2", NewGameCommand},
+    {"&High scores...", HighScoresCommand},
     {nullptr, 0, MF_SEPARATOR},
-    {"New &players...", 212},
+    {"New &players...", NewPlayersCommand},
     {nullptr, 0, MF_SEPARATOR},
-    {"E&xit", 203},
+    {"E&xit", ExitCommand},
     {"&Options", 0, MF_POPUP},
-    {"&Colors...", 202},
+    {"&Colors...", ColorsCommand},
     {nullptr, 0, MF_SEPARATOR},
-    {"&Default players", 214},
-    {"&Subtotal help", 213},
+    {"&Default players", DefaultPlayersCommand},
+    {"&Subtotal help", SubtotalHelpCommand},
     {"&Help", 0, MF_POPUP},
-    {"&Contents\tF1", 204},
-    {"&Search for Help on...", 206},
-    {"&How to Use Help", 205},
+    {"&Contents\tF1", HelpContentsCommand},
+    {"&Search for Help on...", HelpSearchCommand},
+    {"&How to Use Help", HelpOnHelpCommand},
     {nullptr, 0, MF_SEPARATOR},
-    {"&About Vorrel...", 200},
+    {"&About Vorrel...", AboutCommand},
 };
 
 }  // namespace

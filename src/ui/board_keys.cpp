@@ -8,10 +8,10 @@
 #include "platform/api/keys.h"
 #include "platform/api/win_controls.h"
 #include "platform/api/win_user.h"
+#include "res/resource_ids.h"
 #include "ui/board_input.h"
 #include "ui/commands.h"
 #include "ui/focus_stops.h"
-#include "ui/main_window.h"
 #include "ui/window_handles.h"
 
 using namespace win;

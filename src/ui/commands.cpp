@@ -1,7 +1,5 @@
 #include "ui/commands.h"
 
-#include <array>
-
 #include "dialogs/about_box.h"
 #include "dialogs/colors_dialog.h"
 #include "dialogs/high_scores_dialog.h"
@@ -12,10 +10,10 @@
 #include "platform/api/win_dialogs.h"
 #include "platform/api/win_help.h"
 #include "platform/api/win_menus.h"
+#include "platform/api/win_message_table.h"
 #include "platform/api/win_user.h"
 #include "storage/high_score_table.h"
 #include "storage/settings.h"
-#include "ui/main_window.h"
 #include "ui/score_card.h"
 #include "ui/window_handles.h"
 
@@ -97,13 +95,8 @@ void NewGame(HWND mainWindow, LPARAM) {
   PostMessage(mainWindow, WM_COMMAND, StartGameCommand, 0);
 }
 
-struct CommandHandler {
-  WPARAM command;
-  void (*handle)(HWND, LPARAM);
-};
-
 // 207, 208 and 210 have no command.
-constexpr std::array<CommandHandler, 13> Commands{{
+constexpr HandlerEntry<void (*)(HWND, LPARAM)> Commands[] = {
     {AboutCommand, ShowAbout},
     {ActionButtonId, ActionCommand},
     {ColorsCommand, ShowColors},
@@ -117,19 +110,14 @@ constexpr std::array<CommandHandler, 13> Commands{{
     {SubtotalHelpCommand, ToggleSubtotalHelp},
     {DefaultPlayersCommand, ToggleDefaultPlayers},
     {NewGameCommand, NewGame},
-}};
+};
 
 UINT CheckFor(std::uint16_t option) { return (settings.options & option) != 0 ? MF_CHECKED : MF_UNCHECKED; }
 
 }  // namespace
 
 void DispatchCommand(HWND mainWindow, WPARAM command, LPARAM lParam) {
-  for (const CommandHandler& handler : Commands) {
-    if (handler.command == command) {
-      handler.handle(mainWindow, lParam);
-      return;
-    }
-  }
+  if (const auto handle = FindHandler(Commands, command)) handle(mainWindow, lParam);
 }
 
 std::int16_t RunModalDialog(HWND owner, const char* templateName, DLGPROC procedure) {

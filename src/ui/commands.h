@@ -5,25 +5,13 @@
 #include <cstdint>
 
 #include "platform/api/win_types.h"
-
-// Command identifiers of WM_COMMAND's wParam.
-constexpr win::WPARAM AboutCommand = 200;
-constexpr win::WPARAM ColorsCommand = 202;
-constexpr win::WPARAM ExitCommand = 203;
-constexpr win::WPARAM HelpContentsCommand = 204;  // also F1
-constexpr win::WPARAM HelpOnHelpCommand = 205;
-constexpr win::WPARAM HelpSearchCommand = 206;
-constexpr win::WPARAM HighScoresCommand = 209;
-constexpr win::WPARAM StartGameCommand = 211;   // posted after the current command
-constexpr win::WPARAM NewPlayersCommand = 212;  // lParam non-zero: the players are not asked for
-constexpr win::WPARAM SubtotalHelpCommand = 213;
-constexpr win::WPARAM DefaultPlayersCommand = 214;
-constexpr win::WPARAM NewGameCommand = 215;  // also F2: counts the game in progress
+#include "res/resource_ids.h"
 
 // What RunModalDialog gives when the dialog could not be made.
 constexpr std::int16_t DialogNotMade = -1;
 
-// The main window's WM_COMMAND. Identifiers without a command do nothing.
+// The main window's WM_COMMAND, with a command of res/resource_ids.h.
+// Identifiers without a command do nothing.
 void DispatchCommand(win::HWND mainWindow, win::WPARAM command, win::LPARAM lParam);
 
 // Runs the named dialog modally over its owner; the value EndDialog gave,

@@ -1,12 +1,12 @@
 #include "ui/main_window.h"
 
-#include <array>
-
 #include "engine/game_flow.h"
 #include "platform/api/win_controls.h"
 #include "platform/api/win_gdi.h"
 #include "platform/api/win_help.h"
+#include "platform/api/win_message_table.h"
 #include "platform/api/win_user.h"
+#include "res/resource_ids.h"
 #include "ui/board_fonts.h"
 #include "ui/board_input.h"
 #include "ui/board_layout.h"
@@ -55,13 +55,9 @@ void OnInitMenuPopup(HWND hwnd, WPARAM, LPARAM) { CheckOptionItems(hwnd); }
 
 void OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) { ClickBoard(hwnd, MAKEPOINT(lParam)); }
 
-struct MessageHandler {
-  UINT message;
-  void (*handle)(HWND, WPARAM, LPARAM);
-};
-
-// WM_CLOSE is left to DefWindowProc, which destroys the window at once.
-constexpr std::array<MessageHandler, 12> Handlers{{
+// Every message handled here answers 0. WM_CLOSE is left to DefWindowProc,
+// which destroys the window at once.
+constexpr HandlerEntry<void (*)(HWND, WPARAM, LPARAM)> Handlers[] = {
     {WM_CREATE, OnCreate},
     {WM_DESTROY, OnDestroy},
     {WM_PAINT, OnPaint},
@@ -74,21 +70,29 @@ constexpr std::array<MessageHandler, 12> Handlers{{
     {WM_KEYUP, ReleaseBoardKey},
     {WM_SETFOCUS, ShowPointer},
     {WM_KILLFOCUS, HidePointer},
-}};
+};
+
+// The button handles the release first: it notifies its click on it.
+LRESULT OnButtonUp(HWND button, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = CallWindowProc(windowHandles.buttonClassProc, button, WM_LBUTTONUP, wParam, lParam);
+  SetFocus(GetParent(button));
+  return result;
+}
+
+constexpr HandlerEntry<WindowHandler> SubclassHandlers[] = {
+    {WM_LBUTTONUP, OnButtonUp},
+};
 
 }  // namespace
 
 LRESULT VLWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  for (const MessageHandler& handler : Handlers) {
-    if (handler.message != message) continue;
-    handler.handle(hwnd, wParam, lParam);
-    return 0;
-  }
-  return DefWindowProc(hwnd, message, wParam, lParam);
+  const auto handle = FindHandler(Handlers, message);
+  if (!handle) return DefWindowProc(hwnd, message, wParam, lParam);
+  handle(hwnd, wParam, lParam);
+  return 0;
 }
 
 LRESULT VLSUBCLASSPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  const LRESULT result = CallWindowProc(windowHandles.buttonClassProc, hwnd, message, wParam, lParam);
-  if (message == WM_LBUTTONUP) SetFocus(GetParent(hwnd));
-  return result;
+  if (const WindowHandler handle = FindHandler(SubclassHandlers, message)) return handle(hwnd, wParam, lParam);
+  return CallWindowProc(windowHandles.buttonClassProc, hwnd, message, wParam, lParam);
 }

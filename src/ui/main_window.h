@@ -4,9 +4,6 @@
 
 #include "platform/api/win_types.h"
 
-// Identifier of the action button, and of its command.
-constexpr int ActionButtonId = 201;
-
 win::LRESULT VLWNDPROC(win::HWND hwnd, win::UINT message, win::WPARAM wParam, win::LPARAM lParam);
 
 // Passes every message to the button's class procedure; after a click the

@@ -1,0 +1,38 @@
+// The numbers that tie the resources to the code: the menu's commands and
+// the controls of the dialog templates, named once for both sides.
+#pragma once
+
+// WM_COMMAND identifiers of the main window: menu items, the action
+// button, and the commands the program posts to itself.
+constexpr int AboutCommand = 200;
+constexpr int ActionButtonId = 201;  // the button's control identifier too
+constexpr int ColorsCommand = 202;
+constexpr int ExitCommand = 203;
+constexpr int HelpContentsCommand = 204;  // also F1
+constexpr int HelpOnHelpCommand = 205;
+constexpr int HelpSearchCommand = 206;
+constexpr int HighScoresCommand = 209;
+constexpr int StartGameCommand = 211;   // posted after the current command
+constexpr int NewPlayersCommand = 212;  // lParam non-zero: the players are not asked for
+constexpr int SubtotalHelpCommand = 213;
+constexpr int DefaultPlayersCommand = 214;
+constexpr int NewGameCommand = 215;  // also F2: counts the game in progress
+
+// New Players.
+constexpr int FirstNameField = 105;
+constexpr int SecondNameField = 106;
+constexpr int OnePlayerButton = 114;
+constexpr int TwoPlayersButton = 115;
+constexpr int SecondNameLabel = 128;
+
+// Colors: the list of colour role r (counted from 0) is FirstColorList + r.
+constexpr int FirstColorList = 100;
+
+// About: the zero-size icon control that marks where the die stands.
+constexpr int DiePlace = 107;
+
+// High Scores: the controls of rank r (1..6) are these bases plus r.
+constexpr int RankIconBase = 107;
+constexpr int DateBase = 115;
+constexpr int NameBase = 121;
+constexpr int ScoreBase = 128;
