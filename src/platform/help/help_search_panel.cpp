@@ -6,6 +6,7 @@
 #include "platform/help/help_viewer_state.h"
 #include "platform/api/keys.h"
 #include "platform/api/win_controls.h"
+#include "platform/api/win_message_table.h"
 
 namespace win::help::detail {
 
@@ -21,27 +22,50 @@ void RedrawList(const ViewerState& v) {
 // field still gets its WM_DESTROY after the viewer's state is gone.
 WNDPROC editProc = nullptr;
 
+using FieldHandler = LRESULT (*)(HWND, ViewerState&, WPARAM, LPARAM);
+
+LRESULT PassOn(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return CallWindowProc(editProc, hwnd, message, wParam, lParam);
+}
+
+// The arrows move the list's selection; other keys edit the text.
+LRESULT OnKeyDown(HWND hwnd, ViewerState& v, WPARAM wParam, LPARAM lParam) {
+  int rows = std::max(1, ListRows(v));
+  switch (wParam) {
+    case VK_UP: MoveSelection(v, -1); return 0;
+    case VK_DOWN: MoveSelection(v, 1); return 0;
+    case VK_PRIOR: MoveSelection(v, -rows); return 0;
+    case VK_NEXT: MoveSelection(v, rows); return 0;
+    // The field is destroyed on the way: not inside its own procedure.
+    case VK_RETURN: PostMessage(v.hwnd, kSearchDone, v.selected, 0); return 0;
+    case VK_ESCAPE: PostMessage(v.hwnd, kSearchDone, kNoMatch, 0); return 0;
+    default: return PassOn(hwnd, WM_KEYDOWN, wParam, lParam);
+  }
+}
+
+// The viewer's buttons answer Alt and their letters.
+LRESULT OnSysChar(HWND, ViewerState& v, WPARAM wParam, LPARAM lParam) {
+  return SendMessage(v.hwnd, WM_SYSCHAR, wParam, lParam);
+}
+
+// Enter and Escape also type a character, which the field must not see.
+LRESULT OnChar(HWND hwnd, ViewerState&, WPARAM wParam, LPARAM lParam) {
+  if (wParam == '\r' || wParam == 0x1B) return 0;
+  return PassOn(hwnd, WM_CHAR, wParam, lParam);
+}
+
+constexpr HandlerEntry<FieldHandler> kFieldHandlers[] = {
+    {WM_KEYDOWN, OnKeyDown},
+    {WM_SYSCHAR, OnSysChar},
+    {WM_CHAR, OnChar},
+};
+
 LRESULT SearchEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   assert(editProc);
   ViewerState* v = Viewer();
-  if (!v || v->edit != hwnd) return CallWindowProc(editProc, hwnd, message, wParam, lParam);
-  if (message == WM_KEYDOWN) {
-    int rows = std::max(1, ListRows(*v));
-    switch (wParam) {
-      case VK_UP: MoveSelection(*v, -1); return 0;
-      case VK_DOWN: MoveSelection(*v, 1); return 0;
-      case VK_PRIOR: MoveSelection(*v, -rows); return 0;
-      case VK_NEXT: MoveSelection(*v, rows); return 0;
-      // The field is destroyed on the way: not inside its own procedure.
-      case VK_RETURN: PostMessage(v->hwnd, kSearchDone, v->selected, 0); return 0;
-      case VK_ESCAPE: PostMessage(v->hwnd, kSearchDone, kNoMatch, 0); return 0;
-      default: break;
-    }
-  }
-  if (message == WM_SYSCHAR) return SendMessage(v->hwnd, message, wParam, lParam);
-  // Enter and Escape also type a character, which the field must not see.
-  if (message == WM_CHAR && (wParam == '\r' || wParam == 0x1B)) return 0;
-  return CallWindowProc(editProc, hwnd, message, wParam, lParam);
+  const FieldHandler handle = v && v->edit == hwnd ? FindHandler(kFieldHandlers, message) : nullptr;
+  if (!handle) return PassOn(hwnd, message, wParam, lParam);
+  return handle(hwnd, *v, wParam, lParam);
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ struct ViewerState {
 
 // The live viewer; null when none is open.
 ViewerState* Viewer();
+// Frees the viewer's state, fonts and measuring DC.
+void ReleaseViewer();
+// The viewer window's procedure.
+LRESULT ViewerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Text area (below the button bar, left of the scroll bar) in client
 // coordinates.
