@@ -15,6 +15,7 @@
 #include "platform/backend/sdl2/sdl2_images.h"
 #include "platform/backend/sdl2/sdl2_popup_focus.h"
 #include "platform/backend/sdl2/x11_errors.h"
+#include "platform/geometry/rect.h"
 
 // SDL's D-Bus connection (input methods) leaves libdbus holding buffers
 // until exit, as libdbus does until dbus_shutdown, which SDL never calls;
@@ -217,18 +218,17 @@ void Sdl2Backend::Present(BackendWindow w, const Surface& surface, const RECT& r
   // Clipped to the buffer in logical pixels first, so scaling cannot
   // overflow, then to the window's surface in device pixels.
   const int s = surface.scale;
-  const int left = std::min(std::clamp(rect.left, 0, surface.width) * s, target->w);
-  const int top = std::min(std::clamp(rect.top, 0, surface.height) * s, target->h);
-  const int right = std::min(std::clamp(rect.right, 0, surface.width) * s, target->w);
-  const int bottom = std::min(std::clamp(rect.bottom, 0, surface.height) * s, target->h);
-  if (left >= right || top >= bottom) return;
+  const RECT logical = geometry::Intersect(rect, RECT{0, 0, surface.width, surface.height});
+  const RECT device = geometry::Intersect(
+      RECT{logical.left * s, logical.top * s, logical.right * s, logical.bottom * s}, RECT{0, 0, target->w, target->h});
+  if (geometry::IsEmpty(device)) return;
 
   // The buffer's 0x00RRGGBB is SDL's RGB888; SDL converts if the window's
   // surface differs (a 16-bit or palette display).
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(surface.pixels.data()), width, height,
                                                            32, width * 4, SDL_PIXELFORMAT_RGB888);
   if (source == nullptr) return;
-  SDL_Rect area{left, top, right - left, bottom - top};
+  SDL_Rect area{device.left, device.top, device.right - device.left, device.bottom - device.top};
   SDL_Rect destination = area;
   SDL_BlitSurface(source, &area, target, &destination);
   SDL_FreeSurface(source);
