@@ -11,6 +11,7 @@
 
 #include "platform/api/win_controls.h"
 #include "platform/api/win_gdi.h"
+#include "platform/api/win_message_table.h"
 #include "platform/api/win_user.h"
 
 namespace win::controls {
@@ -33,10 +34,7 @@ class StateTable {
 };
 
 template <typename State>
-struct MessageRule {
-  UINT message;
-  LRESULT (*handler)(HWND, State&, WPARAM, LPARAM);
-};
+using MessageRule = HandlerEntry<LRESULT (*)(HWND, State&, WPARAM, LPARAM)>;
 
 // A control's window procedure: the handler of the message, or
 // DefWindowProc.
@@ -45,11 +43,7 @@ LRESULT Dispatch(StateTable<State>& table, const std::array<MessageRule<State>, 
                  UINT message, WPARAM wParam, LPARAM lParam) {
   std::shared_ptr<State> state = message == WM_CREATE ? table.Create(hwnd) : table.Find(hwnd);
   if (message == WM_DESTROY) table.Erase(hwnd);
-  if (state) {
-    for (const MessageRule<State>& rule : rules) {
-      if (rule.message == message) return rule.handler(hwnd, *state, wParam, lParam);
-    }
-  }
+  if (const auto handle = state ? FindHandler(rules, message) : nullptr) return handle(hwnd, *state, wParam, lParam);
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
 

@@ -1,10 +1,10 @@
 // The dialog window class: its procedure hands each message to the
 // program's dialog procedure first and does the default handling of what
 // that procedure leaves (returns FALSE for).
-#include <array>
 #include <cstdint>
 #include <unordered_map>
 
+#include "platform/api/win_message_table.h"
 #include "platform/dialog/dialog_manager.h"
 #include "platform/wm/window.h"
 
@@ -54,16 +54,11 @@ LRESULT TakeFocus(HWND dialog, DialogState& state, WPARAM, LPARAM) {
   return 0;
 }
 
-struct DefaultRule {
-  UINT message;
-  LRESULT (*handler)(HWND, DialogState&, WPARAM, LPARAM);
-};
-
-constexpr std::array<DefaultRule, 3> kDefaults{{
+constexpr HandlerEntry<LRESULT (*)(HWND, DialogState&, WPARAM, LPARAM)> kDefaults[] = {
     {WM_CLOSE, Close},
     {WM_ACTIVATE, Activate},
     {WM_SETFOCUS, TakeFocus},
-}};
+};
 
 LRESULT DialogWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   // Held here, the state outlives a dialog procedure that destroys the
@@ -72,9 +67,7 @@ LRESULT DialogWindowProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
   if (!state) return DefWindowProc(dialog, message, wParam, lParam);
   if (message == WM_DESTROY) States().erase(dialog.value);
   if (BOOL handled = state->proc ? state->proc(dialog, message, wParam, lParam) : FALSE) return handled;
-  for (const DefaultRule& rule : kDefaults) {
-    if (rule.message == message) return rule.handler(dialog, *state, wParam, lParam);
-  }
+  if (const auto handle = FindHandler(kDefaults, message)) return handle(dialog, *state, wParam, lParam);
   return DefWindowProc(dialog, message, wParam, lParam);
 }
 

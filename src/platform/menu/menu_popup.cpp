@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "platform/api/win_message_table.h"
 #include "platform/menu/menu_text.h"
 
 namespace win::detail {
@@ -121,12 +122,23 @@ void Paint(HWND hwnd) {
   EndPaint(hwnd, &ps);
 }
 
+LRESULT OnPaint(HWND hwnd, WPARAM, LPARAM) {
+  Paint(hwnd);
+  return 0;
+}
+
+LRESULT OnDestroy(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  std::erase_if(OpenPopups(), [&](const OpenPopup& p) { return p.window == hwnd; });
+  return DefWindowProc(hwnd, WM_DESTROY, wParam, lParam);
+}
+
+constexpr HandlerEntry<WindowHandler> kPopupHandlers[] = {
+    {WM_PAINT, OnPaint},
+    {WM_DESTROY, OnDestroy},
+};
+
 LRESULT PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) {
-    Paint(hwnd);
-    return 0;
-  }
-  if (message == WM_DESTROY) std::erase_if(OpenPopups(), [&](const OpenPopup& p) { return p.window == hwnd; });
+  if (const WindowHandler handle = FindHandler(kPopupHandlers, message)) return handle(hwnd, wParam, lParam);
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
 

@@ -2,7 +2,6 @@
 // not handle, including the window manager's part that a bare X server
 // lacks (Alt+F4 closes).
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #include "platform/text/cp1252.h"
@@ -11,12 +10,11 @@
 #include "platform/menu/menu_keys.h"
 #include "platform/wm/nonclient.h"
 #include "platform/api/win_gdi.h"
+#include "platform/api/win_message_table.h"
 
 namespace win {
 
 namespace {
-
-using Handler = LRESULT (*)(HWND, WPARAM, LPARAM);
 
 LRESULT Close(HWND hwnd, WPARAM, LPARAM) {
   DestroyWindow(hwnd);
@@ -90,12 +88,7 @@ LRESULT SystemCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
-struct DefaultRule {
-  UINT message;
-  Handler handler;
-};
-
-constexpr std::array<DefaultRule, 13> kDefaults{{
+constexpr HandlerEntry<WindowHandler> kDefaults[] = {
     {WM_CLOSE, Close},
     {WM_PAINT, Paint},
     {WM_ERASEBKGND, EraseBackground},
@@ -109,17 +102,15 @@ constexpr std::array<DefaultRule, 13> kDefaults{{
     {WM_SYSCHAR, detail::MenuCharacter},
     {WM_NCLBUTTONDOWN, detail::MenuButtonDown},
     {WM_SYSCOMMAND, SystemCommand},
-}};
+};
 
 }  // namespace
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   // A procedure may pass a message on after destroying its window.
   if (!detail::LookupWindow(hwnd)) return 0;
-  for (const DefaultRule& rule : kDefaults) {
-    if (rule.message == message) return rule.handler(hwnd, wParam, lParam);
-  }
-  return 0;
+  const WindowHandler handle = FindHandler(kDefaults, message);
+  return handle ? handle(hwnd, wParam, lParam) : 0;
 }
 
 }  // namespace win
