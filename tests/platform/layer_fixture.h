@@ -86,7 +86,6 @@ class LayerTest : public ::testing::Test {
     // The handler may refer to the test's locals, gone by now.
     onMessage = nullptr;
     ShutdownLayer();
-    DeleteObject(background);
     messageLog.clear();
     loggedMessages.clear();
     detail::SetStaleHandleAsserts(true);

@@ -24,11 +24,6 @@ class PaintTest : public LayerTest {
     red = CreateSolidBrush(kRed);
     blue = CreateSolidBrush(kBlue);
   }
-  void TearDown() override {
-    LayerTest::TearDown();
-    DeleteObject(red);
-    DeleteObject(blue);
-  }
   COLORREF Shown(int x, int y) const { return headless->PixelAt(GetBackendWindow(main), x, y); }
   void Fill(HWND hwnd, RECT r, HBRUSH brush) {
     HDC dc = GetDC(hwnd);

@@ -13,24 +13,33 @@
 #include "platform/api/win_gdi.h"
 #include "platform/api/win_message_table.h"
 #include "platform/api/win_user.h"
+#include "platform/core/layer_state.h"
 
 namespace win::controls {
 
 // The states of one control class's windows, made at WM_CREATE and
 // dropped at WM_DESTROY. A handler holds its state shared, so the state
-// outlives a notification whose receiver destroys the control.
+// outlives a notification whose receiver destroys the control. The table
+// only reaches them: they are kept in the layer's record, so they end
+// with the layer.
 template <typename State>
 class StateTable {
  public:
-  std::shared_ptr<State> Create(HWND hwnd) { return states_[hwnd.value] = std::make_shared<State>(); }
+  std::shared_ptr<State> Create(HWND hwnd) { return States()[hwnd.value] = std::make_shared<State>(); }
   std::shared_ptr<State> Find(HWND hwnd) const {
-    auto it = states_.find(hwnd.value);
-    return it == states_.end() ? nullptr : it->second;
+    auto& states = States();
+    auto it = states.find(hwnd.value);
+    return it == states.end() ? nullptr : it->second;
   }
-  void Erase(HWND hwnd) { states_.erase(hwnd.value); }
+  void Erase(HWND hwnd) { States().erase(hwnd.value); }
 
  private:
-  std::unordered_map<std::uint32_t, std::shared_ptr<State>> states_;
+  struct Record {
+    std::unordered_map<std::uint32_t, std::shared_ptr<State>> byWindow;
+  };
+  static std::unordered_map<std::uint32_t, std::shared_ptr<State>>& States() {
+    return detail::RoomRecord<Record>().byWindow;
+  }
 };
 
 template <typename State>

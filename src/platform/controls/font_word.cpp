@@ -4,15 +4,17 @@
 #include <unordered_map>
 
 #include "platform/api/win_controls.h"
+#include "platform/core/layer_state.h"
 
 namespace win {
 
 namespace {
 
-std::unordered_map<WORD, HFONT>& FontsByWord() {
-  static std::unordered_map<WORD, HFONT> fonts;
-  return fonts;
-}
+struct FontWords {
+  std::unordered_map<WORD, HFONT> fonts;
+};
+
+std::unordered_map<WORD, HFONT>& FontsByWord() { return detail::RoomRecord<FontWords>().fonts; }
 
 }  // namespace
 

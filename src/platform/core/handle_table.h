@@ -11,6 +11,11 @@
 
 namespace win::detail {
 
+// One generation count for every table of every layer session: a table
+// made by a later InitLayer hands out no handle value that an earlier
+// session's handle carries, until the count wraps.
+inline std::uint32_t lastGeneration = 0;
+
 template <typename T>
 class HandleTable {
  public:
@@ -29,8 +34,9 @@ class HandleTable {
       assert(index <= kIndexMask);
     }
     Slot& slot = slots_[index];
-    slot.generation = (slot.generation + 1) & ((1u << (32 - kIndexBits)) - 1);
-    if (slot.generation == 0) slot.generation = 1;
+    lastGeneration = (lastGeneration + 1) & ((1u << (32 - kIndexBits)) - 1);
+    if (lastGeneration == 0) lastGeneration = 1;
+    slot.generation = lastGeneration;
     slot.value.emplace(std::move(value));
     return (slot.generation << kIndexBits) | (index + 1);
   }

@@ -1,5 +1,9 @@
 // Inside the layer: everything the layer keeps between calls, in one
-// record that InitLayer makes and ShutdownLayer throws away.
+// record that InitLayer makes and ShutdownLayer throws away. What outlives
+// a session holds no handle: the program's registered resources (constant
+// tables, like an executable's), the opened fonts and their glyphs (pure
+// functions of the faces, costly to make again) and the settings files'
+// locks (they belong to the process).
 #pragma once
 
 #include <bitset>
@@ -8,10 +12,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/backend/backend.h"
 #include "platform/core/handle_table.h"
+#include "platform/gdi/gdi_state.h"
 #include "platform/wm/window.h"
 
 namespace win::detail {
@@ -87,9 +94,24 @@ struct LayerState {
   int cursorShowCount = 0;
   HandleTable<const Image*> icons;
   std::map<std::string, HICON> iconsByName;
+
+  std::vector<void*> lParamPointers;  // innermost last (LParamPointer)
+  GdiRecord gdi;
+  // The records of the rooms above this one (controls, dialogs, menus,
+  // help), by type, each made at its first use in the session.
+  std::unordered_map<std::type_index, std::shared_ptr<void>> rooms;
 };
 
 // The running layer's state; the layer must be running.
 LayerState& Layer();
+
+// A room's record in the running layer. T is a type of that room's own,
+// so no two rooms share a record.
+template <typename T>
+T& RoomRecord() {
+  std::shared_ptr<void>& record = Layer().rooms[std::type_index(typeid(T))];
+  if (!record) record = std::make_shared<T>();
+  return *static_cast<T*>(record.get());
+}
 
 }  // namespace win::detail

@@ -12,22 +12,23 @@ namespace {
 constexpr std::uint32_t kTokenTag = 0x4C500000;
 constexpr std::uint32_t kTokenIndexMask = 0x000FFFFF;
 
-std::vector<void*> lParamPointers;
-
 }  // namespace
 
 LParamPointer::LParamPointer(const void* pointer) {
+  std::vector<void*>& lParamPointers = detail::Layer().lParamPointers;
   lParamPointers.push_back(const_cast<void*>(pointer));
   token_ = static_cast<LPARAM>(kTokenTag | static_cast<std::uint32_t>(lParamPointers.size()));
 }
 
 LParamPointer::~LParamPointer() {
+  std::vector<void*>& lParamPointers = detail::Layer().lParamPointers;
   assert(PointerFromLParam(token_) == lParamPointers.back() &&
          (static_cast<std::uint32_t>(token_) & kTokenIndexMask) == lParamPointers.size());
   lParamPointers.pop_back();
 }
 
 void* PointerFromLParam(LPARAM lParam) {
+  const std::vector<void*>& lParamPointers = detail::Layer().lParamPointers;
   auto token = static_cast<std::uint32_t>(lParam);
   std::uint32_t index = token & kTokenIndexMask;
   if ((token & ~kTokenIndexMask) != kTokenTag || index == 0 || index > lParamPointers.size()) return nullptr;

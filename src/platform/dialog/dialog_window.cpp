@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/api/win_message_table.h"
+#include "platform/core/layer_state.h"
 #include "platform/dialog/dialog_manager.h"
 #include "platform/wm/window.h"
 
@@ -14,9 +15,12 @@ namespace {
 
 constexpr const char* kClassName = "dialog";
 
+struct DialogStates {
+  std::unordered_map<std::uint32_t, std::shared_ptr<DialogState>> byWindow;
+};
+
 std::unordered_map<std::uint32_t, std::shared_ptr<DialogState>>& States() {
-  static std::unordered_map<std::uint32_t, std::shared_ptr<DialogState>> states;
-  return states;
+  return detail::RoomRecord<DialogStates>().byWindow;
 }
 
 // WM_CREATE carries the state DialogBox made for the window.

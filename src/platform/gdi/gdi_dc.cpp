@@ -3,19 +3,10 @@
 #include <utility>
 
 #include "platform/gdi/gdi_state.h"
-#include "platform/core/handle_table.h"
 #include "platform/core/stale_handle.h"
 
 namespace win {
 namespace detail {
-namespace {
-
-HandleTable<DeviceContext>& Dcs() {
-  static HandleTable<DeviceContext> table;
-  return table;
-}
-
-}  // namespace
 
 HDC AddDeviceContext(DcTarget target, bool informationContext) {
   DeviceContext dc;
@@ -24,20 +15,20 @@ HDC AddDeviceContext(DcTarget target, bool informationContext) {
   dc.pen = HPEN(GetStockObject(BLACK_PEN));
   dc.brush = HBRUSH(GetStockObject(WHITE_BRUSH));
   dc.font = HFONT(GetStockObject(SYSTEM_FONT));
-  return HDC(Dcs().Add(std::move(dc)));
+  return HDC(Gdi().dcs.Add(std::move(dc)));
 }
 
 HDC CreateDeviceContext(DcTarget target) { return AddDeviceContext(std::move(target), false); }
 
 DcTarget* FindDcTarget(HDC dc) {
-  DeviceContext* found = Dcs().Find(dc.value);
+  DeviceContext* found = Gdi().dcs.Find(dc.value);
   return found ? &found->target : nullptr;
 }
 
-void DestroyDeviceContext(HDC dc) { Dcs().Remove(dc.value); }
+void DestroyDeviceContext(HDC dc) { Gdi().dcs.Remove(dc.value); }
 
 DeviceContext* FindDc(HDC dc, const char* call) {
-  DeviceContext* found = Dcs().Find(dc.value);
+  DeviceContext* found = Gdi().dcs.Find(dc.value);
   if (!found && dc) ReportStaleHandle(call);
   return found;
 }
@@ -49,7 +40,7 @@ DeviceContext* FindDrawingDc(HDC dc, const char* call) {
 
 bool IsSelectedInAnyDc(HGDIOBJ object) {
   bool selected = false;
-  Dcs().ForEach([&](std::uint32_t, const DeviceContext& dc) {
+  Gdi().dcs.ForEach([&](std::uint32_t, const DeviceContext& dc) {
     selected = selected || HGDIOBJ(dc.pen) == object || HGDIOBJ(dc.brush) == object ||
                HGDIOBJ(dc.font) == object;
   });

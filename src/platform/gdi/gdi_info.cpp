@@ -5,14 +5,8 @@
 
 namespace win {
 namespace detail {
-namespace {
 
-// Until window code reports the screen, a common small screen.
-SIZE screenSize{640, 480};
-
-}  // namespace
-
-void SetScreenSize(SIZE size) { screenSize = size; }
+void SetScreenSize(SIZE size) { Gdi().screenSize = size; }
 
 }  // namespace detail
 
@@ -35,8 +29,8 @@ int GetDeviceCaps(HDC dc, int index) {
   switch (index) {
     case LOGPIXELSX:
     case LOGPIXELSY: return 96;
-    case HORZRES: return detail::screenSize.cx;
-    case VERTRES: return detail::screenSize.cy;
+    case HORZRES: return detail::Gdi().screenSize.cx;
+    case VERTRES: return detail::Gdi().screenSize.cy;
     default: return 0;
   }
 }

@@ -8,17 +8,11 @@
 #include <variant>
 
 #include "platform/gdi/gdi_state.h"
-#include "platform/core/handle_table.h"
 #include "platform/core/stale_handle.h"
 
 namespace win {
 namespace detail {
 namespace {
-
-HandleTable<GdiObject>& Objects() {
-  static HandleTable<GdiObject> table;
-  return table;
-}
 
 struct StockDefinition {
   int index;
@@ -28,32 +22,28 @@ struct StockDefinition {
 raster::Brush SolidBrush(COLORREF color) { return raster::Brush{false, PixelFromColor(color)}; }
 raster::Pen SolidPen(COLORREF color) { return raster::Pen{false, 1, PixelFromColor(color)}; }
 
-constexpr int kStockCount = SYSTEM_FONT + 1;
-
-const std::array<HGDIOBJ, kStockCount>& StockObjects() {
-  static const std::array<HGDIOBJ, kStockCount> handles = [] {
-    const StockDefinition definitions[] = {
-        {WHITE_BRUSH, {SolidBrush(RGB(255, 255, 255)), true}},
-        {LTGRAY_BRUSH, {SolidBrush(RGB(192, 192, 192)), true}},
-        {GRAY_BRUSH, {SolidBrush(RGB(128, 128, 128)), true}},
-        {DKGRAY_BRUSH, {SolidBrush(RGB(64, 64, 64)), true}},
-        {BLACK_BRUSH, {SolidBrush(RGB(0, 0, 0)), true}},
-        {NULL_BRUSH, {raster::Brush{true, 0}, true}},
-        {WHITE_PEN, {SolidPen(RGB(255, 255, 255)), true}},
-        {BLACK_PEN, {SolidPen(RGB(0, 0, 0)), true}},
-        {NULL_PEN, {raster::Pen{true, 1, 0}, true}},
-        {SYSTEM_FONT, {FontObject{text::FontRequest{"System"}, true, nullptr}, true}},
-    };
-    std::array<HGDIOBJ, kStockCount> made{};
-    for (const StockDefinition& d : definitions) made[d.index] = HGDIOBJ(Objects().Add(d.object));
-    return made;
-  }();
-  return handles;
+const std::array<HGDIOBJ, kStockObjectCount>& StockObjects() {
+  GdiRecord& gdi = Gdi();
+  if (gdi.stockObjects[0]) return gdi.stockObjects;
+  const StockDefinition definitions[] = {
+      {WHITE_BRUSH, {SolidBrush(RGB(255, 255, 255)), true}},
+      {LTGRAY_BRUSH, {SolidBrush(RGB(192, 192, 192)), true}},
+      {GRAY_BRUSH, {SolidBrush(RGB(128, 128, 128)), true}},
+      {DKGRAY_BRUSH, {SolidBrush(RGB(64, 64, 64)), true}},
+      {BLACK_BRUSH, {SolidBrush(RGB(0, 0, 0)), true}},
+      {NULL_BRUSH, {raster::Brush{true, 0}, true}},
+      {WHITE_PEN, {SolidPen(RGB(255, 255, 255)), true}},
+      {BLACK_PEN, {SolidPen(RGB(0, 0, 0)), true}},
+      {NULL_PEN, {raster::Pen{true, 1, 0}, true}},
+      {SYSTEM_FONT, {FontObject{text::FontRequest{"System"}, true, nullptr}, true}},
+  };
+  for (const StockDefinition& d : definitions) gdi.stockObjects[d.index] = HGDIOBJ(gdi.objects.Add(d.object));
+  return gdi.stockObjects;
 }
 
 template <typename Handle, typename T>
 Handle AddObject(T data) {
-  return Handle(HGDIOBJ(Objects().Add(GdiObject{std::move(data), false})));
+  return Handle(HGDIOBJ(Gdi().objects.Add(GdiObject{std::move(data), false})));
 }
 
 template <typename... F>
@@ -64,7 +54,7 @@ struct Overloaded : F... {
 }  // namespace
 
 GdiObject* FindGdiObject(HGDIOBJ object, const char* call) {
-  GdiObject* found = Objects().Find(object.value);
+  GdiObject* found = Gdi().objects.Find(object.value);
   if (!found && object) ReportStaleHandle(call);
   return found;
 }
@@ -140,7 +130,7 @@ HFONT CreateFont(int height, int width, int escapement, int orientation, int wei
 }
 
 HGDIOBJ GetStockObject(int index) {
-  if (index < 0 || index >= detail::kStockCount) return HGDIOBJ();
+  if (index < 0 || index >= detail::kStockObjectCount) return HGDIOBJ();
   return detail::StockObjects()[index];
 }
 
@@ -166,7 +156,7 @@ BOOL DeleteObject(HGDIOBJ object) {
   if (!found) return FALSE;
   if (found->stock) return TRUE;
   if (detail::IsSelectedInAnyDc(object)) return FALSE;
-  detail::Objects().Remove(object.value);
+  detail::Gdi().objects.Remove(object.value);
   return TRUE;
 }
 

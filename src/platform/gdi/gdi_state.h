@@ -2,11 +2,13 @@
 // look-ups the call files share.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <variant>
 
+#include "platform/core/handle_table.h"
 #include "platform/gdi/device_context.h"
 #include "platform/raster/raster.h"
 #include "platform/text/font_engine.h"
@@ -37,6 +39,21 @@ struct DeviceContext {
   int rop2 = R2_COPYPEN;
   POINT position;
 };
+
+constexpr int kStockObjectCount = SYSTEM_FONT + 1;
+
+// The drawing calls' tables, held in the layer's record.
+struct GdiRecord {
+  HandleTable<DeviceContext> dcs;
+  HandleTable<GdiObject> objects;
+  std::array<HGDIOBJ, kStockObjectCount> stockObjects{};  // made at first use
+  SIZE screenSize{640, 480};  // until window code reports the screen
+};
+
+// The running layer's record; with no layer running (a caller drawing on
+// surfaces of its own), a record of the drawing calls' own that lives as
+// long as the process (gdi_record.cpp).
+GdiRecord& Gdi();
 
 // The DC table (gdi_dc.cpp). A non-null handle that finds nothing is a
 // bug in the caller, reported (ReportStaleHandle) with the call's name;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/core/layer_state.h"
 #include "platform/help/help_viewer_state.h"
 #include "platform/api/keys.h"
 #include "platform/api/win_controls.h"
@@ -20,12 +21,16 @@ void RedrawList(const ViewerState& v) {
 
 // The edit class's own procedure, kept apart from the viewer's state: the
 // field still gets its WM_DESTROY after the viewer's state is gone.
-WNDPROC editProc = nullptr;
+struct SearchField {
+  WNDPROC editProc = nullptr;
+};
+
+WNDPROC& EditProc() { return win::detail::RoomRecord<SearchField>().editProc; }
 
 using FieldHandler = LRESULT (*)(HWND, ViewerState&, WPARAM, LPARAM);
 
 LRESULT PassOn(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return CallWindowProc(editProc, hwnd, message, wParam, lParam);
+  return CallWindowProc(EditProc(), hwnd, message, wParam, lParam);
 }
 
 // The arrows move the list's selection; other keys edit the text.
@@ -61,7 +66,7 @@ constexpr HandlerEntry<FieldHandler> kFieldHandlers[] = {
 };
 
 LRESULT SearchEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  assert(editProc);
+  assert(EditProc());
   ViewerState* v = Viewer();
   const FieldHandler handle = v && v->edit == hwnd ? FindHandler(kFieldHandlers, message) : nullptr;
   if (!handle) return PassOn(hwnd, message, wParam, lParam);
@@ -81,7 +86,7 @@ void OpenSearch(ViewerState& v, std::string_view typed) {
     v.edit = CreateWindow("edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, area.left + 6,
                           kBarHeight + 8, area.right - area.left - 12, kEditHeight, v.hwnd,
                           HMENU(static_cast<std::uint32_t>(kSearchEdit)), HINSTANCE(), nullptr);
-    editProc = SetWindowLong(v.edit, GWL_WNDPROC, SearchEditProc);
+    EditProc() = SetWindowLong(v.edit, GWL_WNDPROC, SearchEditProc);
     SendMessage(v.edit, WM_SETFONT, FontWord(v.fonts[0]), 0);
     v.searching = true;
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/core/layer_state.h"
 #include "platform/help/help_viewer_state.h"
 #include "platform/api/win_controls.h"
 
@@ -15,7 +16,13 @@ namespace detail {
 namespace {
 
 constexpr const char* kClassName = "VorrelHelpViewer";
-std::unique_ptr<ViewerState> viewer;
+
+// The open viewer, in the layer's record; null when none is open.
+struct OpenViewer {
+  std::unique_ptr<ViewerState> state;
+};
+
+std::unique_ptr<ViewerState>& TheViewer() { return win::detail::RoomRecord<OpenViewer>().state; }
 
 void Relayout(ViewerState& v) {
   RECT area = TextArea(v);
@@ -69,6 +76,7 @@ void MakeButtons(ViewerState& v) {
 
 // Opens the window for the document, or gives the open one the document.
 ViewerState* Open(HelpDocument doc) {
+  std::unique_ptr<ViewerState>& viewer = TheViewer();
   if (viewer) {
     bool same = viewer->doc.topics.size() == doc.topics.size() &&
                 std::equal(doc.topics.begin(), doc.topics.end(), viewer->doc.topics.begin(),
@@ -114,9 +122,10 @@ ViewerState* Open(HelpDocument doc) {
 
 }  // namespace
 
-ViewerState* Viewer() { return viewer.get(); }
+ViewerState* Viewer() { return TheViewer().get(); }
 
 void ReleaseViewer() {
+  std::unique_ptr<ViewerState>& viewer = TheViewer();
   if (!viewer) return;
   DeleteDC(viewer->measureDc);
   for (HFONT f : viewer->fonts) DeleteObject(f);
@@ -170,13 +179,13 @@ bool ShowHelpSearch(HelpDocument doc, std::string_view typed) {
 }
 
 void CloseHelpViewer() {
-  if (detail::viewer) DestroyWindow(detail::viewer->hwnd);
+  if (detail::Viewer()) DestroyWindow(detail::Viewer()->hwnd);
 }
 
-HWND HelpViewerWindow() { return detail::viewer ? detail::viewer->hwnd : HWND(); }
+HWND HelpViewerWindow() { return detail::Viewer() ? detail::Viewer()->hwnd : HWND(); }
 
 ViewerView HelpViewerView() {
-  const detail::ViewerState* v = detail::viewer.get();
+  const detail::ViewerState* v = detail::Viewer();
   if (!v) return {};
   int selected = v->searching && v->selected < static_cast<int>(v->matches.size()) ? v->matches[v->selected] : -1;
   ViewerView view{v->topic, v->scroll, v->searching, selected, {}};

@@ -1,14 +1,18 @@
 #include "platform/menu/menu_keys.h"
 
 #include "platform/api/keys.h"
+#include "platform/core/layer_state.h"
 #include "platform/menu/menu_tracker.h"
 
 namespace win::detail {
 
 namespace {
 
-// Alt or F10 while pressed with no other key since; 0 for none.
-int keyPressedAlone = 0;
+struct MenuKey {
+  int pressedAlone = 0;  // Alt or F10 while pressed with no other key since; 0 for none
+};
+
+int& KeyPressedAlone() { return RoomRecord<MenuKey>().pressedAlone; }
 
 constexpr LPARAM kWasDown = 1 << 30;
 
@@ -17,15 +21,15 @@ constexpr LPARAM kWasDown = 1 << 30;
 void NoteMenuKeyDown(WPARAM key, LPARAM lParam) {
   bool menuKey = key == VK_MENU || key == VK_F10;
   if (!menuKey) {
-    keyPressedAlone = 0;
+    KeyPressedAlone() = 0;
   } else if (!(lParam & kWasDown)) {
-    keyPressedAlone = key;
+    KeyPressedAlone() = key;
   }
 }
 
 LRESULT MenuKeyUp(HWND hwnd, WPARAM key, LPARAM) {
-  if (key != keyPressedAlone || key == 0) return 0;
-  keyPressedAlone = 0;
+  if (key != KeyPressedAlone() || key == 0) return 0;
+  KeyPressedAlone() = 0;
   SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
   return 0;
 }
@@ -42,7 +46,7 @@ LRESULT MenuButtonDown(HWND hwnd, WPARAM area, LPARAM screenPoint) {
 }
 
 void MenuKeyCommand(HWND hwnd, LPARAM mnemonic) {
-  keyPressedAlone = 0;
+  KeyPressedAlone() = 0;
   TrackMenuByKey(hwnd, static_cast<char>(mnemonic & 0xFF));
 }
 

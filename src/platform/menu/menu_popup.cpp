@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/api/win_message_table.h"
+#include "platform/core/layer_state.h"
 #include "platform/menu/menu_text.h"
 
 namespace win::detail {
@@ -41,10 +42,11 @@ struct OpenPopup {
   PopupLayout layout;
 };
 
-std::vector<OpenPopup>& OpenPopups() {
-  static std::vector<OpenPopup> popups;
-  return popups;
-}
+struct PopupsOnScreen {
+  std::vector<OpenPopup> popups;
+};
+
+std::vector<OpenPopup>& OpenPopups() { return RoomRecord<PopupsOnScreen>().popups; }
 
 OpenPopup* FindPopup(HWND window) {
   auto& popups = OpenPopups();

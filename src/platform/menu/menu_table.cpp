@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/core/handle_table.h"
+#include "platform/core/layer_state.h"
 #include "platform/api/resources.h"
 #include "platform/core/stale_handle.h"
 
@@ -14,13 +14,13 @@ namespace detail {
 
 namespace {
 
-// Menus live apart from the windowing layer's state: a window's menu goes
-// with its window, and a menu never given to a window ends with
-// DestroyMenu.
-HandleTable<Menu>& Menus() {
-  static HandleTable<Menu> table;
-  return table;
-}
+// A window's menu goes with its window, and a menu never given to a
+// window ends with DestroyMenu or with the layer.
+struct MenuTable {
+  HandleTable<Menu> menus;
+};
+
+HandleTable<Menu>& Menus() { return RoomRecord<MenuTable>().menus; }
 
 constexpr UINT kTemplateFlags = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_SEPARATOR;
 

@@ -7,6 +7,7 @@
 #include "platform/menu/menu_keys.h"
 #include "platform/menu/menu_popup.h"
 #include "platform/menu/menu_text.h"
+#include "platform/core/layer_state.h"
 #include "platform/core/quit_request.h"
 
 namespace win::detail {
@@ -14,13 +15,17 @@ namespace win::detail {
 namespace {
 
 // One menu runs at a time.
-MenuTracker* running = nullptr;
+struct RunningMenu {
+  MenuTracker* tracker = nullptr;
+};
+
+MenuTracker*& Running() { return RoomRecord<RunningMenu>().tracker; }
 
 // A title of the bar that can open: the window's bar, showing, enabled
 // and active, with no menu running yet.
 HMENU BarToTrack(HWND hwnd) {
   Window* w = LookupWindow(hwnd);
-  if (running || !w || w->menuBarHeight == 0 || !IsShowing(hwnd) || !IsEnabledChain(hwnd) ||
+  if (Running() || !w || w->menuBarHeight == 0 || !IsShowing(hwnd) || !IsEnabledChain(hwnd) ||
       GetActiveWindow() != hwnd)
     return HMENU();
   HMENU bar = WindowMenu(*w);
@@ -73,16 +78,16 @@ void TrackMenuByMouse(HWND hwnd, POINT screen) {
 }
 
 void CancelMenu(HWND hwnd) {
-  if (!running || running->owner() != hwnd) return;
-  running->Cancel();
+  if (!Running() || Running()->owner() != hwnd) return;
+  Running()->Cancel();
   // The loop may be waiting for input: a message wakes it to see.
   PostMessage(hwnd, WM_NULL, 0, 0);
 }
 
-HWND TrackedPopup() { return running ? running->popup() : HWND(); }
+HWND TrackedPopup() { return Running() ? Running()->popup() : HWND(); }
 
 MenuTracker::MenuTracker(HWND owner, HMENU bar) : owner_(owner), bar_(bar) {
-  running = this;
+  Running() = this;
   SendMessage(owner_, WM_INITMENU, MenuWord(bar_), 0);
 }
 
@@ -90,7 +95,7 @@ MenuTracker::~MenuTracker() {
   ClosePopup();
   SetHilite(Bar(), title_, false);
   if (IsWindow(owner_)) DrawMenuBar(owner_);
-  running = nullptr;
+  Running() = nullptr;
 }
 
 bool MenuTracker::StillRunning() const {
