@@ -54,6 +54,7 @@ class CoachTable {
   double Remaining(const CardState& card) const { return ValuesOf(card.filled, card.fiveOfAKindScored).At(card.subtotal); }
   CardValues ValuesOf(RowMask filled, bool fiveOfAKindScored) const;
   const CoachRules& rules() const { return rules_; }
+  std::size_t Bytes() const { return values_.size() * sizeof(double); }
 
  private:
   friend CoachTable BuildCoachTable(CoachRules rules, int threads);
