@@ -57,9 +57,8 @@ TEST(AdviceTest, ObviousMovesAreTheBest) {
   }
 }
 
-// The last row at the third throw: the only choice, and its expected final
-// score is the TOTAL SCORE the engine writes when the row is scored.
-class LastRowTest : public EngineTest {};
+// The coach beside the engine's own state and scoring.
+class CoachOnEngineTest : public EngineTest {};
 
 struct LastRowCase {
   const char* what;
@@ -77,7 +76,9 @@ const LastRowCase lastRowCases[] = {
     {"the five-of-a-kind row itself", {3, 6, 9, 12, 15, 18, 22, 20, 25, 30, 40, -1, 21}, {2, 2, 2, 2, 2}},
 };
 
-TEST_F(LastRowTest, ScoresAsTheEngineDoes) {
+// The last row at the third throw: the only choice, and its expected final
+// score is the TOTAL SCORE the engine writes when the row is scored.
+TEST_F(CoachOnEngineTest, LastRowScoresAsTheEngineDoes) {
   for (const LastRowCase& c : lastRowCases) {
     SCOPED_TRACE(c.what);
     const Position position = MakePosition(c.card, c.pips, 3);
@@ -181,7 +182,7 @@ TEST(AdviceTest, OddPositionsGetSoundAnswers) {
 
 // A pending row's tentative score, and the extra 100 it added, are not yet
 // on the card as the coach sees it.
-TEST_F(LastRowTest, CurrentPositionTakesThePendingRowBackOut) {
+TEST_F(CoachOnEngineTest, CurrentPositionTakesThePendingRowBackOut) {
   ResetTurn();
   for (ScoreRow& row : gameState.rows) row.score[0] = EmptyCell;
   gameState.rows[RowVorrel].score[0] = 50;
