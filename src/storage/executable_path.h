@@ -1,5 +1,5 @@
-// Files that live beside the executable: the settings file and the help
-// file. '/' is the only separator.
+// Paths of files beside the executable, where a portable copy keeps its
+// settings file and help file. '/' is the only separator.
 #pragma once
 
 #include <climits>

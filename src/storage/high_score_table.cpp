@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/api/profile.h"
+#include "storage/file_places.h"
 #include "storage/settings.h"
 
 std::int16_t NewHighScoreRank = 0;
@@ -61,7 +62,8 @@ HighScoreRecord ReadHighScore(int rank) {
 
 std::int16_t InsertHighScore(const char* name, std::int16_t score) {
   // Another copy of the game must not move entries between our reads and
-  // our writes.
+  // our writes. The lock makes the file, so its folder must exist.
+  MakeSettingsFolder(settings.settingsPath);
   const win::ProfileLock lock(settings.settingsPath);
   int rank = HighScoreRanks;
   for (; rank > 0; --rank) {

@@ -4,6 +4,7 @@
 
 #include "engine/game_state.h"
 #include "platform/api/profile.h"
+#include "storage/file_places.h"
 
 Settings settings;
 
@@ -15,6 +16,7 @@ constexpr char AnonymousName[] = "Anonymous";
 constexpr win::UINT MaxColorIndex = 15;
 
 bool WriteText(const char* section, const char* key, const char* value) {
+  MakeSettingsFolder(settings.settingsPath);
   return win::WritePrivateProfileString(section, key, value, settings.settingsPath) != win::FALSE;
 }
 

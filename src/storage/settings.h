@@ -1,7 +1,7 @@
-// What the program remembers between runs, kept in VORREL.INI beside the
-// executable: the players, the five colour roles and the option bits. The
-// number of players and the names live in `gameState`; they are loaded and
-// stored from here.
+// What the program remembers between runs, kept in VORREL.INI (where that
+// lies: storage/file_places.h): the players, the five colour roles and the
+// option bits. The number of players and the names live in `gameState`;
+// they are loaded and stored from here.
 #pragma once
 
 #include <array>

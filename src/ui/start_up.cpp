@@ -6,6 +6,7 @@
 #include "platform/api/win_user.h"
 #include "res/icons.h"
 #include "res/program_resources.h"
+#include "storage/file_places.h"
 #include "storage/settings.h"
 #include "ui/board_layout.h"
 #include "ui/color_scheme.h"
@@ -57,8 +58,8 @@ HWND CreateMainWindow(HINSTANCE instance, HINSTANCE prevInstance, int showComman
   RegisterProgramResources();
   windowHandles.instance = instance;
   std::srand(GetTickCount() & 0xFFFF);
-  PathBesideExecutable("VORREL.HLP", settings.helpPath);
-  PathBesideExecutable("VORREL.INI", settings.settingsPath);
+  LocateHelpFile(settings.helpPath);
+  LocateSettingsFile(settings.settingsPath);
   LoadSettings();
   CreateColorObjects();
   if (!prevInstance && !RegisterMainClass(instance)) {
