@@ -1,6 +1,8 @@
 // The program on the real screen: the SDL2 backend under the windowing
-// layer, then the game's own start-up. The program reads no command line
-// and no environment of its own.
+// layer, then the game's own start-up. The program reads no command line;
+// of the environment only XDG_CONFIG_HOME and HOME, which place an
+// installed game's settings (storage/file_places.h). Its windows' class is
+// its application id, the name of its desktop entry and icon.
 #include <cstdio>
 #include <string>
 
@@ -18,7 +20,7 @@ const win::HINSTANCE ProgramInstance(1);
 
 int main() {
   std::string error;
-  auto backend = win::Sdl2Backend::Open(&error);
+  auto backend = win::Sdl2Backend::Open(&error, 0, VORREL_APP_ID);
   if (!backend) {
     std::fprintf(stderr, "vorrel: %s\n", error.c_str());
     return 1;

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl2/sdl2_backend.h"
 
 #include <SDL.h>
+#include <stdlib.h>
 #include <time.h>
 
 #include <algorithm>
@@ -95,8 +96,14 @@ Uint32 FlagsFor(const BackendWindowDesc& desc) {
 
 }  // namespace
 
-std::unique_ptr<Sdl2Backend> Sdl2Backend::Open(std::string* error, int forcedScale) {
+std::unique_ptr<Sdl2Backend> Sdl2Backend::Open(std::string* error, int forcedScale, const char* windowClass) {
   for (const auto& [name, value] : kHints) SDL_SetHint(name, value);
+  // SDL 2.26 reads the class from the environment only; a class the user
+  // set there wins.
+  if (windowClass != nullptr) {
+    setenv("SDL_VIDEO_X11_WMCLASS", windowClass, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass, 0);
+  }
   IgnoreErrorsOfVanishedWindows();
   if (!StartVideo()) {
     if (error != nullptr) *error = std::string("no display: ") + SDL_GetError();

@@ -21,8 +21,11 @@ class Sdl2Backend final : public Backend {
   // unless the user names it in SDL_VIDEODRIVER. `forcedScale` 1 or 2
   // overrides the display's density; 0 decides from the display. Returns
   // nullptr, with the reason in `error` ("no display: ..."), when no
-  // display can be opened.
-  static std::unique_ptr<Sdl2Backend> Open(std::string* error = nullptr, int forcedScale = 0);
+  // display can be opened. `windowClass`, when given, is the windows' class
+  // (WM_CLASS on X11, the application id on Wayland), by which the desktop
+  // finds the program's desktop entry and icon.
+  static std::unique_ptr<Sdl2Backend> Open(std::string* error = nullptr, int forcedScale = 0,
+                                           const char* windowClass = nullptr);
   ~Sdl2Backend() override;
   Sdl2Backend(const Sdl2Backend&) = delete;
   Sdl2Backend& operator=(const Sdl2Backend&) = delete;
