@@ -42,14 +42,13 @@ bool RunsUntil(const std::function<bool()>& done) {
 
 bool RunCommand(const std::string& command) { return system(command.c_str()) == 0; }
 
-namespace {
-
-// A shell word that stands for the text as it is.
 std::string Quoted(const std::string& text) {
   std::string quoted = "'";
   for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
 }
+
+namespace {
 
 // One value of `xdotool getwindowgeometry --shell`'s output.
 int ShellValue(const std::string& output, const std::string& name) {

@@ -43,6 +43,9 @@ bool RunsUntil(const std::function<bool()>& done);
 // Runs a shell command (xdotool ...); true when it exited with 0.
 bool RunCommand(const std::string& command);
 
+// A shell word that stands for the text as it is.
+std::string Quoted(const std::string& text);
+
 // The standard output of a shell command; empty when it could not run.
 std::string CommandOutput(const std::string& command);
 
