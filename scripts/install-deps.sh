@@ -5,7 +5,8 @@ set -eu
 
 PACKAGES="g++ cmake pkg-config libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
 libpng-dev fonts-liberation fonts-dejavu-core libgtest-dev libgmock-dev
-libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool x11-utils x11-apps openbox"
+libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool x11-utils x11-apps openbox
+desktop-file-utils appstream dpkg-dev"
 
 missing=""
 for p in $PACKAGES; do
