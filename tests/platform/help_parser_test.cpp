@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -81,6 +82,29 @@ TEST(HelpParser, TopicsTitlesAndKeywords) {
 TEST(HelpParser, NoHelpFileWithoutTopicsOrWithBinaryBytes) {
   const std::string kBad[] = {"", "just text\n", std::string("@topic a\nx\0y", 13), "@topics a\n", "\n\n"};
   for (const std::string& text : kBad) EXPECT_FALSE(ParseHelp(text)) << text;
+}
+
+// Files near the 4 MB limit that once took a pass over the rest of the line
+// per "[[", or over every topic per link. The CPU limit only catches a hang.
+TEST(HelpParser, LargeDamagedFilesReadInOnePass) {
+  std::string many;
+  for (int t = 0; t < 100000; ++t) many += "@topic t" + std::to_string(t) + "\n[[T" + std::to_string(99999 - t) + "]]\n";
+  struct Case {
+    std::string text;
+    std::size_t topic;
+    const char* expectedStart;
+  };
+  const Case kCases[] = {
+      {"@topic a\n" + std::string(4000000, '['), 0, "P:[[[["},
+      {many, 99999, "P:<0:t0>"},
+  };
+  for (const Case& c : kCases) {
+    std::clock_t start = std::clock();
+    std::optional<HelpDocument> doc = ParseHelp(c.text);
+    EXPECT_LT(std::clock() - start, 60 * CLOCKS_PER_SEC);
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(Describe(*doc, static_cast<int>(c.topic)).rfind(c.expectedStart, 0), 0u) << c.expectedStart;
+  }
 }
 
 TEST(HelpParser, LoadsUtf8FilesAndRefusesMissingOnes) {

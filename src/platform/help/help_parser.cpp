@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <unordered_map>
 
 #include "platform/help/help_document.h"
 #include "platform/text/cp1252.h"
@@ -47,6 +48,22 @@ std::optional<std::string_view> Directive(std::string_view line, std::string_vie
   return Trim(rest);
 }
 
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// Each topic's id without case to the first topic holding it: a file of
+// many topics and many links looks each link up at once, not topic by topic.
+using IdTable = std::unordered_map<std::string, int>;
+
+IdTable IdsOf(const HelpDocument& doc) {
+  IdTable ids;
+  for (std::size_t t = 0; t < doc.topics.size(); ++t) ids.emplace(Lower(doc.topics[t].id), static_cast<int>(t));
+  return ids;
+}
+
 std::string TitleOrId(const Topic& topic) {
   if (!topic.title.empty()) return topic.title;
   return topic.id.empty() ? std::string("(untitled)") : topic.id;
@@ -55,7 +72,10 @@ std::string TitleOrId(const Topic& topic) {
 // Turns a block's text into runs, once every topic's id and title is known.
 class InlineReader {
  public:
-  InlineReader(const HelpDocument& doc, std::string_view text) : doc_(doc), text_(text) {}
+  // Whether a "]]" still follows is known from the last one, so a line
+  // full of unclosed "[[" is read in one pass, not one per "[[".
+  InlineReader(const HelpDocument& doc, const IdTable& ids, std::string_view text)
+      : doc_(doc), ids_(ids), text_(text), lastClose_(text.rfind("]]")) {}
 
   std::vector<TextRun> Read() {
     std::size_t i = 0;
@@ -66,7 +86,7 @@ class InlineReader {
       } else if (text_.compare(i, 2, "**") == 0 && (bold_ || text_.find("**", i + 2) != std::string_view::npos)) {
         bold_ = !bold_;
         i += 2;
-      } else if (text_.compare(i, 2, "[[") == 0 && text_.find("]]", i + 2) != std::string_view::npos) {
+      } else if (text_.compare(i, 2, "[[") == 0 && lastClose_ != std::string_view::npos && lastClose_ >= i + 2) {
         std::size_t close = text_.find("]]", i + 2);
         ReadLink(text_.substr(i + 2, close - i - 2));
         i = close + 2;
@@ -83,7 +103,8 @@ class InlineReader {
     std::size_t bar = inside.find('|');
     std::string_view id = Trim(inside.substr(0, bar));
     std::string_view label = bar == std::string_view::npos ? std::string_view() : Trim(inside.substr(bar + 1));
-    int target = doc_.Find(id);
+    auto found = ids_.find(Lower(id));
+    int target = found == ids_.end() ? -1 : found->second;
     std::string text(label);
     if (text.empty()) text = target >= 0 ? TitleOrId(doc_.topics[target]) : std::string(id);
     Append(text, target);
@@ -98,7 +119,9 @@ class InlineReader {
   }
 
   const HelpDocument& doc_;
+  const IdTable& ids_;
   std::string_view text_;
+  std::size_t lastClose_;
   bool bold_ = false;
   std::vector<TextRun> runs_;
 };
@@ -193,11 +216,12 @@ std::optional<HelpDocument> ParseHelp(std::string_view text) {
   BlockReader reader(doc);
   for (std::string_view line : SplitLines(text)) reader.Line(line);
   if (doc.topics.empty()) return std::nullopt;
+  const IdTable ids = IdsOf(doc);
   for (std::size_t t = 0; t < doc.topics.size(); ++t) {
     Topic& topic = doc.topics[t];
     if (topic.title.empty()) topic.title = TitleOrId(topic);
     for (const RawBlock& raw : reader.Raw()[t].blocks) {
-      std::vector<TextRun> runs = InlineReader(doc, raw.text).Read();
+      std::vector<TextRun> runs = InlineReader(doc, ids, raw.text).Read();
       if (!runs.empty()) topic.blocks.push_back(Block{raw.kind, std::move(runs)});
     }
   }
