@@ -9,11 +9,12 @@ using win::MF_SEPARATOR;
 
 namespace {
 
-// No item is checked or greyed here: the check marks of the two options
-// are set each time a popup opens.
+// No item is checked or greyed here: the check marks of the options are
+// set each time a popup opens.
 constexpr MenuTemplateItem MainMenuItems[] = {
     {"&Game", 0, MF_POPUP},
     {"&New game\tF2", NewGameCommand},
+    {"&Hint\tH", HintCommand},
     {"&High scores...", HighScoresCommand},
     {nullptr, 0, MF_SEPARATOR},
     {"New &players...", NewPlayersCommand},
@@ -24,6 +25,7 @@ constexpr MenuTemplateItem MainMenuItems[] = {
     {nullptr, 0, MF_SEPARATOR},
     {"&Default players", DefaultPlayersCommand},
     {"&Subtotal help", SubtotalHelpCommand},
+    {"&Computer plays player 2", ComputerPlayerCommand},
     {"&Help", 0, MF_POPUP},
     {"&Contents\tF1", HelpContentsCommand},
     {"&Search for Help on...", HelpSearchCommand},

@@ -17,6 +17,8 @@ constexpr int NewPlayersCommand = 212;  // lParam non-zero: the players are not 
 constexpr int SubtotalHelpCommand = 213;
 constexpr int DefaultPlayersCommand = 214;
 constexpr int NewGameCommand = 215;  // also F2: counts the game in progress
+constexpr int HintCommand = 216;     // also H
+constexpr int ComputerPlayerCommand = 217;
 
 // New Players.
 constexpr int FirstNameField = 105;

@@ -13,6 +13,7 @@
 // Option bits of `Settings::options`; the other bits are kept as read.
 constexpr std::uint16_t SubtotalHelp = 1;
 constexpr std::uint16_t DefaultPlayers = 2;
+constexpr std::uint16_t ComputerPlaysSecond = 4;  // with two players only
 
 // Palette indices of the roles background, dice, dice dots, score card and
 // score card text, before loading and for an index out of 0..15.

@@ -5,6 +5,7 @@
 #include "engine/turn_flow.h"
 #include "platform/api/win_user.h"
 #include "ui/board_layout.h"
+#include "ui/coach_moves.h"
 #include "ui/window_handles.h"
 
 using namespace win;
@@ -43,6 +44,7 @@ void SetPointer(HINSTANCE instance, LPCSTR name) { SetCursor(LoadCursor(instance
 }  // namespace
 
 void ClickBoard(HWND, POINT point) {
+  if (ComputerIsPlaying()) return;
   if (gameState.turnsLeft == 0) {
     MessageBeep(0);
     return;

@@ -6,7 +6,8 @@
 
 // WM_LBUTTONDOWN at a point of the client area: marks a die or chooses a
 // row while a game runs, then enables the action button when its command
-// applies; a click while no game runs only beeps.
+// applies; a click while no game runs only beeps, one while the computer
+// plays does nothing.
 void ClickBoard(win::HWND mainWindow, win::POINT point);
 
 // WM_MOUSEMOVE: the hand over a die that may still be marked, the pencil
@@ -14,7 +15,8 @@ void ClickBoard(win::HWND mainWindow, win::POINT point);
 void ShapePointer(win::HWND mainWindow, win::WPARAM wParam, win::LPARAM lParam);
 
 // WM_KEYDOWN and WM_KEYUP: the board played from the keyboard. Every key
-// press acts, auto-repeated ones too.
+// press acts, auto-repeated ones too; while the computer plays only F1
+// and F2 do.
 void PressBoardKey(win::HWND mainWindow, win::WPARAM key, win::LPARAM lParam);
 void ReleaseBoardKey(win::HWND mainWindow, win::WPARAM key, win::LPARAM lParam);
 

@@ -1,7 +1,7 @@
 // The board played from the keyboard: Tab and the arrows move the pointer
 // between the focus stops, Space clicks where it stands, Enter presses the
-// action button, Escape makes the window an icon, F1 and F2 are the
-// menu's help contents and new game. Shift, Ctrl and Alt are not looked
+// action button, Escape makes the window an icon, F1, F2 and H are the
+// menu's help contents, new game and hint. Shift, Ctrl and Alt are not looked
 // at: Shift+Tab acts as Tab.
 #include <array>
 
@@ -10,6 +10,7 @@
 #include "platform/api/win_user.h"
 #include "res/resource_ids.h"
 #include "ui/board_input.h"
+#include "ui/coach_moves.h"
 #include "ui/commands.h"
 #include "ui/focus_stops.h"
 #include "ui/window_handles.h"
@@ -44,13 +45,16 @@ void Minimize(HWND mainWindow, int) { ShowWindow(mainWindow, SW_MINIMIZE); }
 
 void PostHelpContents(HWND mainWindow, int) { PostMessage(mainWindow, WM_COMMAND, HelpContentsCommand, 0); }
 void PostNewGame(HWND mainWindow, int) { PostMessage(mainWindow, WM_COMMAND, NewGameCommand, 0); }
+void PostHint(HWND mainWindow, int) { PostMessage(mainWindow, WM_COMMAND, HintCommand, 0); }
 
 struct KeyAction {
   int key;
   void (*act)(HWND mainWindow, int key);
 };
 
-constexpr std::array<KeyAction, 10> KeyDownActions{{
+constexpr int HKey = 'H';
+
+constexpr std::array<KeyAction, 11> KeyDownActions{{
     {VK_TAB, MoveFocus},
     {VK_LEFT, MoveFocus},
     {VK_UP, MoveFocus},
@@ -61,6 +65,7 @@ constexpr std::array<KeyAction, 10> KeyDownActions{{
     {VK_SPACE, ClickAtPointer},
     {VK_F1, PostHelpContents},
     {VK_F2, PostNewGame},
+    {HKey, PostHint},
 }};
 
 constexpr std::array<KeyAction, 1> KeyUpActions{{
@@ -69,6 +74,7 @@ constexpr std::array<KeyAction, 1> KeyUpActions{{
 
 template <std::size_t N>
 void Act(const std::array<KeyAction, N>& actions, HWND mainWindow, WPARAM key) {
+  if (ComputerIsPlaying() && key != VK_F1 && key != VK_F2) return;
   for (const KeyAction& action : actions) {
     if (action.key == static_cast<int>(key)) action.act(mainWindow, action.key);
   }

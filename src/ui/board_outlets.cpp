@@ -9,8 +9,10 @@
 #include "platform/api/win_user.h"
 #include "storage/high_score_table.h"
 #include "ui/board_paint.h"
+#include "ui/coach_moves.h"
 #include "ui/commands.h"
 #include "ui/dice_drawing.h"
+#include "ui/main_timers.h"
 #include "ui/message_area.h"
 #include "ui/score_card.h"
 #include "ui/status_line.h"
@@ -20,7 +22,6 @@ using namespace win;
 
 namespace {
 
-constexpr UINT AlternationTimer = 2;
 constexpr UINT AlternationMs = 4000;
 
 class BoardOutlets final : public Outlets {
@@ -64,7 +65,10 @@ class BoardOutlets final : public Outlets {
 
   std::uint32_t GetTickCount() override { return win::GetTickCount(); }
 
+  // The table is for people: the computer's games only count in the
+  // statistics.
   void PlayerGameComplete(int player) override {
+    if (ComputerPlays(player)) return;
     const std::int16_t rank = InsertHighScore(gameState.names[player], gameState.rows[RowTotal].score[player]);
     if (rank != 0) NewHighScoreRank = rank;
     // The table opens by itself once the operation that ended the game has

@@ -14,6 +14,7 @@
 #include "platform/api/win_user.h"
 #include "storage/high_score_table.h"
 #include "storage/settings.h"
+#include "ui/coach_moves.h"
 #include "ui/score_card.h"
 #include "ui/window_handles.h"
 
@@ -21,9 +22,11 @@ using namespace win;
 
 namespace {
 
-// The caption's first letter says what the button does.
+// The caption's first letter says what the button does. While the
+// computer plays, the button is its own.
 void ActionCommand(HWND mainWindow, LPARAM) {
   SetFocus(mainWindow);
+  if (ComputerIsPlaying()) return;
   UpdateWindow(mainWindow);
   char caption[10];
   GetWindowText(windowHandles.actionButton, caption, sizeof caption);
@@ -89,6 +92,15 @@ void ToggleDefaultPlayers(HWND, LPARAM) {
   SaveOptions();
 }
 
+void HintNow(HWND mainWindow, LPARAM) { Hint(mainWindow); }
+
+// Takes effect at once, also in the turn under way; with one player it
+// changes nothing.
+void ToggleComputerPlayer(HWND, LPARAM) {
+  settings.options ^= ComputerPlaysSecond;
+  SaveOptions();
+}
+
 // The new game starts once this command has returned.
 void NewGame(HWND mainWindow, LPARAM) {
   RestartGame();
@@ -110,6 +122,8 @@ constexpr HandlerEntry<void (*)(HWND, LPARAM)> Commands[] = {
     {SubtotalHelpCommand, ToggleSubtotalHelp},
     {DefaultPlayersCommand, ToggleDefaultPlayers},
     {NewGameCommand, NewGame},
+    {HintCommand, HintNow},
+    {ComputerPlayerCommand, ToggleComputerPlayer},
 };
 
 UINT CheckFor(std::uint16_t option) { return (settings.options & option) != 0 ? MF_CHECKED : MF_UNCHECKED; }
@@ -131,4 +145,5 @@ void CheckOptionItems(HWND mainWindow) {
   const HMENU menu = GetMenu(mainWindow);
   CheckMenuItem(menu, DefaultPlayersCommand, MF_BYCOMMAND | CheckFor(DefaultPlayers));
   CheckMenuItem(menu, SubtotalHelpCommand, MF_BYCOMMAND | CheckFor(SubtotalHelp));
+  CheckMenuItem(menu, ComputerPlayerCommand, MF_BYCOMMAND | CheckFor(ComputerPlaysSecond));
 }

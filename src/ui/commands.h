@@ -18,6 +18,7 @@ void DispatchCommand(win::HWND mainWindow, win::WPARAM command, win::LPARAM lPar
 // or DialogNotMade.
 std::int16_t RunModalDialog(win::HWND owner, const char* templateName, win::DLGPROC procedure);
 
-// WM_INITMENUPOPUP, for any popup: the check marks of "Default players"
-// and "Subtotal help" show the option bits as they are now.
+// WM_INITMENUPOPUP, for any popup: the check marks of "Default players",
+// "Subtotal help" and "Computer plays player 2" show the option bits as
+// they are now.
 void CheckOptionItems(win::HWND mainWindow);

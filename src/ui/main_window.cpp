@@ -12,8 +12,11 @@
 #include "ui/board_layout.h"
 #include "ui/board_outlets.h"
 #include "ui/board_paint.h"
+#include "ui/coach_keeper.h"
+#include "ui/coach_moves.h"
 #include "ui/color_scheme.h"
 #include "ui/commands.h"
+#include "ui/main_timers.h"
 #include "ui/window_handles.h"
 
 using namespace win;
@@ -38,6 +41,7 @@ void OnCreate(HWND hwnd, WPARAM, LPARAM) {
 }
 
 void OnDestroy(HWND hwnd, WPARAM, LPARAM) {
+  WaitForCoachWorker();
   RemoveBoardOutlets();
   DestroyDrawingSet();
   WinHelp(hwnd, "WINHELP.HLP", HELP_QUIT, 0);
@@ -46,10 +50,23 @@ void OnDestroy(HWND hwnd, WPARAM, LPARAM) {
 
 void OnPaint(HWND hwnd, WPARAM, LPARAM) { PaintBoard(hwnd); }
 
-// The main window's only timer alternates the finished cards.
-void OnTimer(HWND, WPARAM, LPARAM) { AlternateCard(); }
+void OnTimer(HWND hwnd, WPARAM timer, LPARAM) {
+  switch (timer) {
+    case AlternationTimer: AlternateCard(); break;
+    case ComputerTimer: ComputerStep(hwnd); break;
+    case CoachPollTimer: CollectHintTable(hwnd); break;
+    default: break;
+  }
+}
 
-void OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) { DispatchCommand(hwnd, wParam, lParam); }
+// The computer waits while a command runs, a dialog's included, and goes
+// on afterwards only if it still has the turn: New game and New Players
+// stop it.
+void OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  KillTimer(hwnd, ComputerTimer);
+  DispatchCommand(hwnd, wParam, lParam);
+  PaceComputer(hwnd);
+}
 
 void OnInitMenuPopup(HWND hwnd, WPARAM, LPARAM) { CheckOptionItems(hwnd); }
 

@@ -117,6 +117,14 @@ TEST_F(SettingsTest, NamesAndOptionsAsTheFileHoldsThem) {
   EXPECT_STREQ(gameState.names[0], "Solo");
   EXPECT_STREQ(gameState.names[1], "ABCDEFGHIJKLMNOPQRST");
   EXPECT_EQ(settings.options, 7);
+
+  // The computer opponent's bit goes and comes back without the others.
+  for (std::uint16_t expected : {SubtotalHelp | DefaultPlayers, SubtotalHelp | DefaultPlayers | ComputerPlaysSecond}) {
+    settings.options ^= ComputerPlaysSecond;
+    SaveOptions();
+    Restart();
+    EXPECT_EQ(settings.options, expected);
+  }
 }
 
 TEST_F(SettingsTest, ValuesOutOfRangeFallBack) {

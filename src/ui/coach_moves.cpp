@@ -1,0 +1,98 @@
+#include "ui/coach_moves.h"
+
+#include "coach/advice.h"
+#include "coach/position.h"
+#include "engine/game_state.h"
+#include "engine/outlets.h"
+#include "engine/turn_flow.h"
+#include "platform/api/win_user.h"
+#include "storage/settings.h"
+#include "ui/coach_keeper.h"
+#include "ui/main_timers.h"
+
+using namespace win;
+
+namespace {
+
+constexpr UINT StepMs = 600;
+
+bool hintWaiting = false;
+
+bool AnyDieMarked() {
+  for (const Die& die : gameState.dice) {
+    if (die.keep == 0) return true;
+  }
+  return false;
+}
+
+// The coach's best choice, made as a person's clicks would make it. A
+// pending row is left alone when it is the best one: choosing it again
+// would withdraw it.
+void MakeBestChoice(const CoachTable& table) {
+  const Advice advice = Advise(table, CurrentPosition());
+  if (advice.choices.empty()) return;
+  const Choice& best = advice.choices.front();
+  DrawingScope drawing;
+  if (best.row != NoRow) {
+    if (best.row != gameState.pendingRow) ChooseRow(best.row);
+  } else {
+    // The first toggle withdraws a pending row, which leaves no die marked.
+    for (int die = 0; die < DiceCount; ++die) {
+      const bool marked = gameState.pendingRow == NoRow && gameState.dice[die].keep == 0;
+      if (marked != ((best.reroll >> die & 1) != 0)) ToggleDie(die);
+    }
+  }
+  UpdateActionButton();
+}
+
+}  // namespace
+
+bool TurnIsOpen() { return gameState.turnsLeft > 0 && gameState.rollCount > 0; }
+
+bool ComputerPlays(int player) {
+  return player == 1 && gameState.numPlayers == 2 && (settings.options & ComputerPlaysSecond) != 0;
+}
+
+bool ComputerIsPlaying() { return TurnIsOpen() && ComputerPlays(gameState.curPlayer); }
+
+void Hint(HWND mainWindow) {
+  if (!TurnIsOpen() || ComputerIsPlaying()) return;
+  const CoachTable* table = CoachTableOrStart(mainWindow);
+  if (!table) {
+    hintWaiting = true;
+    SetCursor(LoadCursor(HINSTANCE(), IDC_WAIT));
+    return;
+  }
+  MakeBestChoice(*table);
+}
+
+void CollectHintTable(HWND mainWindow) {
+  if (!CollectCoachTable(mainWindow) || !hintWaiting) return;
+  hintWaiting = false;
+  SetCursor(LoadCursor(HINSTANCE(), IDC_ARROW));
+  Hint(mainWindow);
+}
+
+void PaceComputer(HWND mainWindow) {
+  if (!ComputerIsPlaying()) {
+    KillTimer(mainWindow, ComputerTimer);
+    return;
+  }
+  // The table is started early, while the computer's first step waits.
+  CoachTableOrStart(mainWindow);
+  SetTimer(mainWindow, ComputerTimer, StepMs, nullptr);
+}
+
+void ComputerStep(HWND mainWindow) {
+  const CoachTable* table = ComputerIsPlaying() ? CoachTableOrStart(mainWindow) : nullptr;
+  if (table) {
+    if (gameState.pendingRow != NoRow) {
+      ScoreCommand();
+    } else if (AnyDieMarked()) {
+      RollCommand();
+    } else {
+      MakeBestChoice(*table);
+    }
+  }
+  PaceComputer(mainWindow);
+}
