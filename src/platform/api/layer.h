@@ -2,6 +2,7 @@
 // the SDL2 backend; tests install the headless one.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/backend/backend.h"
@@ -14,6 +15,18 @@ void InitLayer(std::unique_ptr<Backend> backend);
 // Destroys every window that is left and forgets all state of the layer.
 void ShutdownLayer();
 bool LayerRunning();
+
+// What the running layer holds, for tests that look for leaks: live
+// windows, DCs, GDI objects other than the stock ones, and menus, and the
+// nested loops (modal dialogs, menus, dropped lists) running.
+struct LayerCounts {
+  std::size_t windows = 0;
+  std::size_t dcs = 0;
+  std::size_t gdiObjects = 0;
+  std::size_t menus = 0;
+  int nestedLoops = 0;
+};
+LayerCounts CountLayer();
 
 // The backend window that shows a top-level window (0 for a child or a
 // stale handle).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -57,6 +58,8 @@ class HandleTable {
     free_.push_back((handle & kIndexMask) - 1);
     return true;
   }
+
+  std::size_t Count() const { return slots_.size() - free_.size(); }
 
   template <typename F>
   void ForEach(F&& f) {

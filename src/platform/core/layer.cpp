@@ -1,11 +1,13 @@
 #include "platform/api/layer.h"
 
 #include <cassert>
+#include <cstdint>
 
 #include "platform/controls/control_classes.h"
 #include "platform/input/cursor.h"
 #include "platform/gdi/device_context.h"
 #include "platform/core/layer_state.h"
+#include "platform/menu/menu_table.h"
 
 namespace win {
 
@@ -42,6 +44,19 @@ void ShutdownLayer() {
 }
 
 bool LayerRunning() { return state != nullptr; }
+
+LayerCounts CountLayer() {
+  detail::LayerState& layer = detail::Layer();
+  LayerCounts counts;
+  counts.windows = layer.windows.Count();
+  counts.dcs = layer.gdi.dcs.Count();
+  layer.gdi.objects.ForEach([&](std::uint32_t, const detail::GdiObject& object) {
+    if (!object.stock) ++counts.gdiObjects;
+  });
+  counts.menus = detail::MenuCount();
+  counts.nestedLoops = layer.nestedLoops;
+  return counts;
+}
 
 BackendWindow GetBackendWindow(HWND hwnd) {
   const detail::Window* w = detail::LookupWindow(hwnd);

@@ -62,6 +62,8 @@ Menu* MenuRecord(HMENU menu, const char* call) {
 
 Menu* LookupMenu(HMENU menu) { return Menus().Find(menu.value); }
 
+std::size_t MenuCount() { return Menus().Count(); }
+
 HMENU WindowMenu(Window& w) {
   if (w.isChild()) return HMENU();
   const WindowClass& c = *w.windowClass;

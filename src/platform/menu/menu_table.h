@@ -1,6 +1,7 @@
 // Inside the layer: the records behind menu handles.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct Menu {
 Menu* MenuRecord(HMENU menu, const char* call);
 // nullptr for a null or stale handle, without a report.
 Menu* LookupMenu(HMENU menu);
+
+// Menus alive in the running layer.
+std::size_t MenuCount();
 
 // The window's menu bar, its class menu loaded at the first call; null
 // for a child window or a window without a menu.

@@ -169,6 +169,12 @@ const HeadlessWindow* HeadlessBackend::Window(BackendWindow w) const {
   return it == windows_.end() ? nullptr : &it->second;
 }
 
+std::vector<BackendWindow> HeadlessBackend::Windows() const {
+  std::vector<BackendWindow> all;
+  for (const auto& entry : windows_) all.push_back(entry.first);
+  return all;
+}
+
 COLORREF HeadlessBackend::PixelAt(BackendWindow w, int x, int y) const {
   const HeadlessWindow* window = Window(w);
   if (!window || x < 0 || y < 0 || x >= window->presented.width || y >= window->presented.height)

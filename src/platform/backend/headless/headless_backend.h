@@ -77,6 +77,8 @@ class HeadlessBackend : public Backend {
 
   // Observations.
   const HeadlessWindow* Window(BackendWindow w) const;
+  // Every window that exists, oldest first.
+  std::vector<BackendWindow> Windows() const;
   // The logical pixel (x, y) as last presented; CLR_INVALID outside.
   COLORREF PixelAt(BackendWindow w, int x, int y) const;
   // Writes the presented pixels as a PNG (for a failing test to show).
