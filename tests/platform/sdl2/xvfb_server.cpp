@@ -55,8 +55,11 @@ std::unique_ptr<XvfbServer> XvfbServer::Start(const std::string& screen, std::st
     dup2(devNull, STDOUT_FILENO);
     dup2(devNull, STDERR_FILENO);
     const std::string fd = std::to_string(fds[1]);
+    // Without -noreset the server resets whenever its last client leaves,
+    // and a screenshot taken while the game starts is such a client: the
+    // game's connection can fail in that moment ("x11 not available").
     execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-          static_cast<char*>(nullptr));
+          "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(fds[1]);
