@@ -13,9 +13,18 @@
 #include <map>
 
 #include "platform/api/profile.h"
+#include "platform/profile/profile_calls.h"
 
 namespace win {
+
+profile::FileCalls& profile::Calls() {
+  static FileCalls calls{::mkostemp, ::write, ::fsync, ::rename, ::flock, ::fallocate, ::ftruncate};
+  return calls;
+}
+
 namespace {
+
+using profile::Calls;
 
 // Locks this process holds, by target path. flock belongs to an open file,
 // so a nested lock on the same file must reuse the first one rather than
@@ -100,7 +109,7 @@ int LockFile(const std::string& target, int create) {
     struct stat named {};
     int locked;
     do {
-      locked = flock(fd, LOCK_EX);
+      locked = Calls().flock(fd, LOCK_EX);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0 || fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
       close(fd);
@@ -127,7 +136,7 @@ bool ReadAll(int fd, std::string& bytes) {
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    const ssize_t written = Calls().write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) return false;
     bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -146,15 +155,15 @@ bool ReserveRoom(int fd, std::size_t size) {
   if (size == 0) return true;
   int reserved;
   do {
-    reserved = fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
+    reserved = Calls().fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
   } while (reserved != 0 && errno == EINTR);
   return reserved == 0 || errno == EOPNOTSUPP;
 }
 
 // The whole contents of an open file, replacing what it held.
 bool Overwrite(int fd, std::string_view bytes) {
-  return lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) && ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-         fsync(fd) == 0;
+  return lseek(fd, 0, SEEK_SET) == 0 && WriteAll(fd, bytes) &&
+         Calls().ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && Calls().fsync(fd) == 0;
 }
 
 // For a file in a directory we may not add a temporary file to: the same
@@ -243,15 +252,15 @@ bool ReplaceLockedFile(const std::string& target, std::string_view bytes) {
   if (stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || IsReadOnly(target, st)) return false;
 
   std::string temporary = DirectoryOf(target) + TemporaryPrefix(target) + std::string(kTemporaryRandomLength, 'X');
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+  const int fd = Calls().mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return RewriteInPlace(target, st, bytes);
   // The owner is kept where we may give the file away; elsewhere the new
   // file is ours, with the old mode.
   static_cast<void>(fchown(fd, st.st_uid, st.st_gid) == 0);
   // The new file is locked before its name appears, so no other copy can
   // take the lock in between.
-  const bool written = WriteAll(fd, bytes) && fchmod(fd, st.st_mode & 07777) == 0 && fsync(fd) == 0 &&
-                       flock(fd, LOCK_EX) == 0 && rename(temporary.c_str(), target.c_str()) == 0;
+  const bool written = WriteAll(fd, bytes) && fchmod(fd, st.st_mode & 07777) == 0 && Calls().fsync(fd) == 0 &&
+                       Calls().flock(fd, LOCK_EX) == 0 && Calls().rename(temporary.c_str(), target.c_str()) == 0;
   if (!written) {
     close(fd);
     unlink(temporary.c_str());
