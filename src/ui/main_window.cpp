@@ -65,7 +65,7 @@ void OnTimer(HWND hwnd, WPARAM timer, LPARAM) {
 void OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   KillTimer(hwnd, ComputerTimer);
   DispatchCommand(hwnd, wParam, lParam);
-  PaceComputer(hwnd);
+  if (IsWindow(hwnd)) PaceComputer(hwnd);  // Exit has destroyed the window
 }
 
 void OnInitMenuPopup(HWND hwnd, WPARAM, LPARAM) { CheckOptionItems(hwnd); }
