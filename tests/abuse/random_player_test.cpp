@@ -11,8 +11,8 @@
 #include <cstdio>
 
 #include "../ui/main_window_fixture.h"
+#include "fresh_program.h"
 #include "random_player.h"
-#include "ui/focus_stops.h"
 
 namespace {
 
@@ -21,17 +21,7 @@ std::uint32_t seed = 1;
 
 using main_window_test::MainWindowTest;
 
-class RandomPlayerTest : public MainWindowTest {
- protected:
-  // The program's records as a fresh process has them.
-  static void ForgetProgram() {
-    gameState = GameState{};
-    settings = Settings{};
-    windowHandles = WindowHandles{};
-    NewHighScoreRank = 0;
-    currentStop = -1;
-  }
-};
+using RandomPlayerTest = MainWindowTest;
 
 TEST_F(RandomPlayerTest, KeepsTheGameAndTheLayerSound) {
   WriteSettings("[Players]\nNumber=1\n");
