@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/text/mnemonic.h"
 #include "platform/wm/window.h"
 
 namespace win::controls {
@@ -37,14 +38,7 @@ COLORREF TextColor(HWND hwnd, int index) {
 }
 
 int ShownTextWidth(HDC dc, std::string_view text, bool noPrefix) {
-  std::string shown;
-  shown.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    // "&x" shows x underlined, "&&" one '&'.
-    if (!noPrefix && text[i] == '&' && ++i == text.size()) break;
-    shown.push_back(text[i]);
-  }
-  return LOWORD(GetTextExtent(dc, shown));
+  return LOWORD(GetTextExtent(dc, noPrefix ? std::string(text) : text::ResolvePrefixes(text).text));
 }
 
 int LineHeight(HDC dc) {

@@ -5,23 +5,14 @@
 #include <string>
 
 #include "platform/dialog/dialog_manager.h"
+#include "platform/text/mnemonic.h"
 #include "platform/wm/window.h"
 
 namespace win::dialog {
 
 namespace {
 
-char Folded(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
-
-// 0 when the text marks none ("&&" stands for '&' itself).
-char MnemonicOf(const std::string& text) {
-  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '&') continue;
-    if (text[i + 1] != '&') return Folded(text[i + 1]);
-    ++i;
-  }
-  return 0;
-}
+char Folded(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 bool ShowsPrefixes(const detail::Window& w) {
   bool isStatic = strcasecmp(w.windowClass->name.c_str(), "static") == 0;
@@ -30,7 +21,7 @@ bool ShowsPrefixes(const detail::Window& w) {
 
 bool Answers(HWND control, char folded) {
   const detail::Window* w = detail::LookupWindow(control);
-  return w && IsUsable(control) && ShowsPrefixes(*w) && MnemonicOf(w->text) == folded;
+  return w && IsUsable(control) && ShowsPrefixes(*w) && text::MnemonicOf(w->text) == folded;
 }
 
 }  // namespace

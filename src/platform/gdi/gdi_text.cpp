@@ -7,30 +7,12 @@
 
 #include "platform/gdi/gdi_state.h"
 #include "platform/geometry/rect.h"
+#include "platform/text/mnemonic.h"
 
 namespace win {
 namespace {
 
 using detail::DeviceContext;
-
-// The text as shown, and the positions of the characters that a '&'
-// marked for underlining.
-struct ShownText {
-  std::string text;
-  std::vector<std::size_t> underlined;
-};
-
-ShownText ResolvePrefixes(std::string_view text) {
-  ShownText shown;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '&') {
-      if (++i == text.size()) break;  // a '&' at the very end marks nothing
-      if (text[i] != '&') shown.underlined.push_back(shown.text.size());
-    }
-    shown.text.push_back(text[i]);
-  }
-  return shown;
-}
 
 // Draws one line with its cell's top-left at `at` (surface coordinates).
 void DrawLine(DeviceContext& dc, POINT at, std::string_view text,
@@ -91,11 +73,11 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int count) {
 int DrawText(HDC dc, std::string_view text, const RECT* rect, UINT format) {
   DeviceContext* found = detail::FindDc(dc, __func__);
   if (!found || !rect) return 0;
-  ShownText shown;
+  text::ShownText shown;
   if (format & DT_NOPREFIX) {
     shown.text = text;
   } else {
-    shown = ResolvePrefixes(text);
+    shown = text::ResolvePrefixes(text);
   }
   const text::Font& font = detail::FontOf(*found);
   int height = text::Metrics(font).height;
