@@ -1,5 +1,6 @@
 // WinHelp and the viewer window on the headless backend: opening, links,
-// Back, keyword search, scrolling, closing, and files that are no help.
+// Back, keyword search, scrolling, closing, damaged files and files that
+// are no help.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -176,6 +177,35 @@ TEST_F(HelpViewerTest, SearchOpensOnAGivenText) {
   EXPECT_TRUE(HelpViewerView().searching);
   Key(VK_ESCAPE);
   EXPECT_FALSE(HelpViewerView().searching);
+}
+
+// Damaged files open and show what they can: text cut short, a line far
+// wider than the window, links to no topic, links round in a circle and
+// bytes that are no UTF-8. Every link can be followed and Back returns.
+TEST_F(HelpViewerTest, DamagedFilesShowWhatTheyCan) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t links;
+  };
+  const Case kCases[] = {
+      {"cut short", "@topic a\n@title Caf\xC3\n**bold [[a|cut", 0},
+      {"a huge line", "@topic a\n" + std::string(20000, 'w') + " [[a|self]]\n", 1},
+      {"links to nothing", "@topic a\n[[nowhere]] and [[gone|there]]\n", 0},
+      {"links in a circle", "@topic a\n[[b]]\n@topic b\n[[A]]\n", 1},
+      {"no UTF-8", "@topic a\n@title \xFF\xFE\n\xC3\x28 \xE2\x82 [[a|\xF0\x90]]\n", 1},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(WinHelp(HWND(), WriteFile("help_damaged.hlp", c.text).c_str(), HELP_CONTENTS, 0), TRUE);
+    Pump();
+    ASSERT_TRUE(IsWindowVisible(HelpViewerWindow()));
+    ASSERT_EQ(HelpViewerView().links.size(), c.links);
+    for (int i = 0; i < 20 && c.links > 0; ++i) ClickAt(HelpViewerView().links[0]);
+    for (int i = 0; i < 20; ++i) ClickAt(RECT{6 + 86 * 2, 4, 0, 0});  // Back
+    EXPECT_EQ(HelpViewerView().topic, 0);
+    EXPECT_EQ(WinHelp(HWND(), "WINHELP.HLP", HELP_QUIT, 0), TRUE);
+  }
 }
 
 TEST_F(HelpViewerTest, HelpOnHelpNeedsNoFile) {
