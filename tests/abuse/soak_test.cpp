@@ -85,9 +85,11 @@ class SoakTest : public main_window_test::BoardPlayTest {
 
 TEST_F(SoakTest, ThousandGames) {
   const CoachTable table = BuildCoachTable();
-  int best = 0;
   int game = 0;
   for (int players = 1; players <= 2; ++players) {
+    // StartProgram writes the settings file afresh: each session's
+    // high-score table starts empty.
+    int best = 0;
     ForgetProgram();
     window = StartProgram("[Players]\nNumber=" + std::to_string(players) + "\n");
     ASSERT_TRUE(window);
