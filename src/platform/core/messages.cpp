@@ -3,6 +3,7 @@
 #include <cassert>
 #include <vector>
 
+#include "platform/api/layer.h"
 #include "platform/core/layer_state.h"
 
 namespace win {
@@ -12,23 +13,31 @@ namespace {
 constexpr std::uint32_t kTokenTag = 0x4C500000;
 constexpr std::uint32_t kTokenIndexMask = 0x000FFFFF;
 
+// Owner-drawn items are drawn with no layer running too (their tests call
+// the drawing procedures directly), as the drawing calls are.
+std::vector<void*>& LParamPointers() {
+  if (LayerRunning()) return detail::Layer().lParamPointers;
+  static std::vector<void*> withoutLayer;
+  return withoutLayer;
+}
+
 }  // namespace
 
 LParamPointer::LParamPointer(const void* pointer) {
-  std::vector<void*>& lParamPointers = detail::Layer().lParamPointers;
+  std::vector<void*>& lParamPointers = LParamPointers();
   lParamPointers.push_back(const_cast<void*>(pointer));
   token_ = static_cast<LPARAM>(kTokenTag | static_cast<std::uint32_t>(lParamPointers.size()));
 }
 
 LParamPointer::~LParamPointer() {
-  std::vector<void*>& lParamPointers = detail::Layer().lParamPointers;
+  std::vector<void*>& lParamPointers = LParamPointers();
   assert(PointerFromLParam(token_) == lParamPointers.back() &&
          (static_cast<std::uint32_t>(token_) & kTokenIndexMask) == lParamPointers.size());
   lParamPointers.pop_back();
 }
 
 void* PointerFromLParam(LPARAM lParam) {
-  const std::vector<void*>& lParamPointers = detail::Layer().lParamPointers;
+  const std::vector<void*>& lParamPointers = LParamPointers();
   auto token = static_cast<std::uint32_t>(lParam);
   std::uint32_t index = token & kTokenIndexMask;
   if ((token & ~kTokenIndexMask) != kTokenTag || index == 0 || index > lParamPointers.size()) return nullptr;
