@@ -169,6 +169,13 @@ const HeadlessWindow* HeadlessBackend::Window(BackendWindow w) const {
   return it == windows_.end() ? nullptr : &it->second;
 }
 
+void HeadlessBackend::ForgetPresents(BackendWindow w) {
+  auto it = windows_.find(w);
+  if (it == windows_.end()) return;
+  it->second.presents.clear();
+  it->second.presents.shrink_to_fit();
+}
+
 std::vector<BackendWindow> HeadlessBackend::Windows() const {
   std::vector<BackendWindow> all;
   for (const auto& entry : windows_) all.push_back(entry.first);

@@ -79,6 +79,9 @@ class HeadlessBackend : public Backend {
   const HeadlessWindow* Window(BackendWindow w) const;
   // Every window that exists, oldest first.
   std::vector<BackendWindow> Windows() const;
+  // Drops the window's log of presented rectangles (long runs keep their
+  // memory flat with it).
+  void ForgetPresents(BackendWindow w);
   // The logical pixel (x, y) as last presented; CLR_INVALID outside.
   COLORREF PixelAt(BackendWindow w, int x, int y) const;
   // Writes the presented pixels as a PNG (for a failing test to show).
