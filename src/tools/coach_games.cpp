@@ -7,30 +7,11 @@
 #include <cstdlib>
 
 #include "coach/advice.h"
+#include "coach/choice_moves.h"
+#include "coach/position.h"
 #include "engine/game_flow.h"
 #include "engine/random_face.h"
-#include "engine/turn_flow.h"
 #include "tools/silent_outlets.h"
-
-namespace {
-
-// The best choice, made with the operations a player's clicks and the
-// action button call.
-void MakeBestChoice(const CoachTable& table) {
-  const Advice advice = Advise(table, CurrentPosition());
-  const Choice& best = advice.choices.front();
-  if (best.row != NoRow) {
-    ChooseRow(best.row);
-    ScoreCommand();
-    return;
-  }
-  for (int i = 0; i < DiceCount; ++i) {
-    if (best.reroll >> i & 1) ToggleDie(i);
-  }
-  RollCommand();
-}
-
-}  // namespace
 
 GameSummary PlayCoachGames(const CoachTable& table, int games, unsigned seed) {
   assert(games > 0);
@@ -46,7 +27,7 @@ GameSummary PlayCoachGames(const CoachTable& table, int games, unsigned seed) {
   for (int game = 1; game <= games; ++game) {
     ResetStatistics();  // its sums would overflow over millions of games
     StartGame();
-    while (gameState.turnsLeft > 0) MakeBestChoice(table);
+    while (gameState.turnsLeft > 0) MakeChoice(Advise(table, CurrentPosition()).choices.front());
     const int total = gameState.rows[RowTotal].score[0];
     const double step = total - summary.mean;
     summary.mean += step / game;

@@ -1,6 +1,7 @@
 #include "ui/coach_moves.h"
 
 #include "coach/advice.h"
+#include "coach/choice_moves.h"
 #include "coach/position.h"
 #include "engine/game_state.h"
 #include "engine/outlets.h"
@@ -25,23 +26,12 @@ bool AnyDieMarked() {
   return false;
 }
 
-// The coach's best choice, made as a person's clicks would make it. A
-// pending row is left alone when it is the best one: choosing it again
-// would withdraw it.
+// The coach's best choice, made as a person's clicks would make it.
 void MakeBestChoice(const CoachTable& table) {
   const Advice advice = Advise(table, CurrentPosition());
   if (advice.choices.empty()) return;
-  const Choice& best = advice.choices.front();
   DrawingScope drawing;
-  if (best.row != NoRow) {
-    if (best.row != gameState.pendingRow) ChooseRow(best.row);
-  } else {
-    // The first toggle withdraws a pending row, which leaves no die marked.
-    for (int die = 0; die < DiceCount; ++die) {
-      const bool marked = gameState.pendingRow == NoRow && gameState.dice[die].keep == 0;
-      if (marked != ((best.reroll >> die & 1) != 0)) ToggleDie(die);
-    }
-  }
+  PrepareChoice(advice.choices.front());
   UpdateActionButton();
 }
 

@@ -17,8 +17,8 @@
 #include "platform/api/keys.h"
 #include "platform/api/win_dialogs.h"
 #include "coach/advice.h"
+#include "coach/choice_moves.h"
 #include "coach/coach_table.h"
-#include "engine/turn_flow.h"
 #include "fresh_program.h"
 #include "game_invariants.h"
 
@@ -60,17 +60,7 @@ class SoakTest : public main_window_test::BoardPlayTest {
     while (gameState.turnsLeft > 0) {
       const Advice advice = Advise(table, CurrentPosition());
       ASSERT_FALSE(advice.choices.empty());
-      const Choice& best = advice.choices.front();
-      if (best.row == NoRow) {
-        for (int die = 0; die < DiceCount; ++die) {
-          if (((best.reroll >> die) & 1) == gameState.dice[die].keep) ToggleDie(die);
-        }
-        RollCommand();
-      } else {
-        // The final turn's last row may be pending already.
-        if (best.row != gameState.pendingRow) ChooseRow(best.row);
-        ScoreCommand();
-      }
+      MakeChoice(advice.choices.front());
       Pump();
       ASSERT_EQ(GameFault(gameState), "");
     }
