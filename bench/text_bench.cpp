@@ -9,6 +9,7 @@
 #include <chrono>
 #include <ctime>
 #include <memory>
+#include <string>
 
 #include "platform/text/font_engine.h"
 
@@ -122,5 +123,19 @@ void BM_MeasureName(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(MeasureString(*font, kName));
 }
 BENCHMARK(BM_MeasureName)->ArgNames({"font"})->Arg(0)->Arg(1);
+
+// A help file's line of 300,000 letters with no space: one string far wider
+// than the surface, of which only the first 60 or so letters show.
+void BM_DrawHugeLine(benchmark::State& state) {
+  const std::shared_ptr<Font> font = BenchFont(0);
+  Surface surface(430, 367, static_cast<int>(state.range(0)), 0xFFFFFF);
+  const RECT all{0, 0, 430, 367};
+  const std::string line(300000, 'w');
+  for (auto _ : state) {
+    DrawString(surface, {&all, 1}, *font, 10, 40, line, 0);
+    benchmark::DoNotOptimize(surface.pixels.data());
+  }
+}
+BENCHMARK(BM_DrawHugeLine)->ArgNames({"scale"})->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -30,12 +30,14 @@ void DrawGlyphs(Surface& s, const RECT& area, const Font& font, int x, int y, st
     const Glyph& designed = font.GlyphAt(byte, 1);
     const Glyph& glyph = font.GlyphAt(byte, scale);
     const int originX = pen * scale + ShiftIntoCell(designed, glyph, scale);
+    pen += designed.advance;
+    // Most of a line far wider than the window lies outside the area.
+    if (originX + glyph.inkRight <= area.left || originX + glyph.inkLeft >= area.right) continue;
     for (const Span& span : glyph.spans) {
       const int row = baseline + span.dy;
       if (row < area.top || row >= area.bottom) continue;
       FillRow(s, row, std::max(originX + span.x0, area.left), std::min(originX + span.x1, area.right), color);
     }
-    pen += designed.advance;
   }
 }
 
