@@ -181,8 +181,6 @@ LRESULT OnClick(HWND hwnd, ButtonState&, WPARAM, LPARAM) {
 
 LRESULT OnEraseBackground(HWND, ButtonState&, WPARAM, LPARAM) { return 1; }
 
-StateTable<ButtonState> states;
-
 constexpr auto kRules = std::to_array<MessageRule<ButtonState>>({
     {WM_PAINT, OnPaint<ButtonState, Draw>},
     {WM_ERASEBKGND, OnEraseBackground},
@@ -211,7 +209,7 @@ constexpr auto kRules = std::to_array<MessageRule<ButtonState>>({
 }  // namespace
 
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Dispatch(states, kRules, hwnd, message, wParam, lParam);
+  return Dispatch(kRules, hwnd, message, wParam, lParam);
 }
 
 }  // namespace win::controls

@@ -14,8 +14,6 @@ constexpr int kMaxItemHeight = 255;
 constexpr std::size_t kMaxItems = 0x7FFF;  // indices travel as signed 16-bit values
 constexpr LPARAM kAltHeld = 1 << 29;
 
-StateTable<ComboState> states;
-
 int SystemFontHeight() {
   HDC ic = CreateIC("DISPLAY", nullptr, nullptr, nullptr);
   int height = 0;
@@ -187,7 +185,7 @@ constexpr auto kRules = std::to_array<MessageRule<ComboState>>({
 
 }  // namespace
 
-std::shared_ptr<ComboState> FindCombo(HWND combo) { return states.Find(combo); }
+std::shared_ptr<ComboState> FindCombo(HWND combo) { return FindState<ComboState>(combo); }
 
 bool ChangeSelection(HWND combo, ComboState& state, int item) {
   if (item == state.selection) return false;
@@ -200,7 +198,7 @@ bool ChangeSelection(HWND combo, ComboState& state, int item) {
 }
 
 LRESULT ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Dispatch(states, kRules, hwnd, message, wParam, lParam);
+  return Dispatch(kRules, hwnd, message, wParam, lParam);
 }
 
 // The field draws through its parent's clip, as the other controls do;

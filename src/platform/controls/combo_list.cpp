@@ -18,8 +18,6 @@ constexpr UINT kRepeatRateMs = 100;
 constexpr int kWheelRows = 3;  // per notch of the wheel
 constexpr UINT kHotLook = ODS_SELECTED | ODS_FOCUS;
 
-StateTable<ListState> states;
-
 RECT ItemRect(const ListLayout& layout, const ListState& state, int item) {
   int top = (item - state.top) * state.owner->itemHeight;
   return RECT{layout.items.left, top, layout.items.right, top + state.owner->itemHeight};
@@ -249,10 +247,10 @@ constexpr auto kRules = std::to_array<MessageRule<ListState>>({
 
 }  // namespace
 
-std::shared_ptr<ListState> FindList(HWND list) { return states.Find(list); }
+std::shared_ptr<ListState> FindList(HWND list) { return FindState<ListState>(list); }
 
 LRESULT ComboListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Dispatch(states, kRules, hwnd, message, wParam, lParam);
+  return Dispatch(kRules, hwnd, message, wParam, lParam);
 }
 
 }  // namespace win::controls

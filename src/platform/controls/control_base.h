@@ -19,28 +19,19 @@ namespace win::controls {
 
 // The states of one control class's windows, made at WM_CREATE and
 // dropped at WM_DESTROY. A handler holds its state shared, so the state
-// outlives a notification whose receiver destroys the control. The table
-// only reaches them: they are kept in the layer's record, so they end
-// with the layer.
+// outlives a notification whose receiver destroys the control. They are
+// kept in the layer's record, so they end with the layer.
 template <typename State>
-class StateTable {
- public:
-  std::shared_ptr<State> Create(HWND hwnd) { return States()[hwnd.value] = std::make_shared<State>(); }
-  std::shared_ptr<State> Find(HWND hwnd) const {
-    auto& states = States();
-    auto it = states.find(hwnd.value);
-    return it == states.end() ? nullptr : it->second;
-  }
-  void Erase(HWND hwnd) { States().erase(hwnd.value); }
-
- private:
-  struct Record {
-    std::unordered_map<std::uint32_t, std::shared_ptr<State>> byWindow;
-  };
-  static std::unordered_map<std::uint32_t, std::shared_ptr<State>>& States() {
-    return detail::RoomRecord<Record>().byWindow;
-  }
+struct ControlStates {
+  std::unordered_map<std::uint32_t, std::shared_ptr<State>> byWindow;
 };
+
+template <typename State>
+std::shared_ptr<State> FindState(HWND hwnd) {
+  const auto& states = detail::RoomRecord<ControlStates<State>>().byWindow;
+  const auto it = states.find(hwnd.value);
+  return it == states.end() ? nullptr : it->second;
+}
 
 template <typename State>
 using MessageRule = HandlerEntry<LRESULT (*)(HWND, State&, WPARAM, LPARAM)>;
@@ -48,10 +39,12 @@ using MessageRule = HandlerEntry<LRESULT (*)(HWND, State&, WPARAM, LPARAM)>;
 // A control's window procedure: the handler of the message, or
 // DefWindowProc.
 template <typename State, std::size_t N>
-LRESULT Dispatch(StateTable<State>& table, const std::array<MessageRule<State>, N>& rules, HWND hwnd,
-                 UINT message, WPARAM wParam, LPARAM lParam) {
-  std::shared_ptr<State> state = message == WM_CREATE ? table.Create(hwnd) : table.Find(hwnd);
-  if (message == WM_DESTROY) table.Erase(hwnd);
+LRESULT Dispatch(const std::array<MessageRule<State>, N>& rules, HWND hwnd, UINT message, WPARAM wParam,
+                 LPARAM lParam) {
+  auto& states = detail::RoomRecord<ControlStates<State>>().byWindow;
+  if (message == WM_CREATE) states[hwnd.value] = std::make_shared<State>();
+  std::shared_ptr<State> state = FindState<State>(hwnd);
+  if (message == WM_DESTROY) states.erase(hwnd.value);
   if (const auto handle = state ? FindHandler(rules, message) : nullptr) return handle(hwnd, *state, wParam, lParam);
   return DefWindowProc(hwnd, message, wParam, lParam);
 }

@@ -201,8 +201,6 @@ LRESULT OnGetDlgCode(HWND, EditState&, WPARAM, LPARAM) {
 
 LRESULT OnEraseBackground(HWND, EditState&, WPARAM, LPARAM) { return 1; }
 
-StateTable<EditState> states;
-
 constexpr auto kRules = std::to_array<MessageRule<EditState>>({
     {WM_PAINT, OnPaint<EditState, DrawEdit>},
     {WM_ERASEBKGND, OnEraseBackground},
@@ -228,7 +226,7 @@ constexpr auto kRules = std::to_array<MessageRule<EditState>>({
 }  // namespace
 
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Dispatch(states, kRules, hwnd, message, wParam, lParam);
+  return Dispatch(kRules, hwnd, message, wParam, lParam);
 }
 
 }  // namespace win::controls

@@ -87,8 +87,6 @@ LRESULT OnEraseBackground(HWND, StaticState&, WPARAM, LPARAM) { return 1; }
 LRESULT OnGetDlgCode(HWND, StaticState&, WPARAM, LPARAM) { return DLGC_STATIC; }
 LRESULT OnHitTest(HWND, StaticState&, WPARAM, LPARAM) { return HTTRANSPARENT; }
 
-StateTable<StaticState> states;
-
 constexpr auto kRules = std::to_array<MessageRule<StaticState>>({
     {WM_CREATE, OnCreate},
     {WM_PAINT, OnPaint<StaticState, Draw>},
@@ -104,7 +102,7 @@ constexpr auto kRules = std::to_array<MessageRule<StaticState>>({
 }  // namespace
 
 LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  return Dispatch(states, kRules, hwnd, message, wParam, lParam);
+  return Dispatch(kRules, hwnd, message, wParam, lParam);
 }
 
 }  // namespace win::controls
