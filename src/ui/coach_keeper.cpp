@@ -7,47 +7,42 @@
 #include <future>
 #include <optional>
 
-#include "platform/api/win_user.h"
-#include "ui/main_timers.h"
-
 using namespace win;
 
 namespace {
 
-constexpr UINT PollMs = 50;
-
 std::optional<CoachTable> table;
-std::future<CoachTable> worker;
+// The finished table, ready before the worker posts.
+std::future<CoachTable> finished;
+std::future<void> worker;
 
 // The quit signals stay with the message loop's thread: the worker, and
 // the threads it starts, inherit a mask that blocks them.
-std::future<CoachTable> StartWorker() {
+void StartWorker(HWND mainWindow) {
   sigset_t quitSignals;
   sigemptyset(&quitSignals);
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&quitSignals, signal);
   sigset_t before;
   pthread_sigmask(SIG_BLOCK, &quitSignals, &before);
-  std::future<CoachTable> started = std::async(std::launch::async, [] { return BuildCoachTable(); });
+  std::promise<CoachTable> made;
+  finished = made.get_future();
+  worker = std::async(std::launch::async, [made = std::move(made), mainWindow]() mutable {
+    made.set_value(BuildCoachTable());
+    PostMessage(mainWindow, CoachTableReady, 0, 0);
+  });
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
-  return started;
 }
 
 }  // namespace
 
 const CoachTable* CoachTableOrStart(HWND mainWindow) {
+  // A table finished for an earlier window is taken here as well.
+  if (!table && finished.valid() && finished.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    table.emplace(finished.get());
+  }
   if (table) return &*table;
-  if (!worker.valid()) worker = StartWorker();
-  // Set again for each window: a window made later polls as well.
-  SetTimer(mainWindow, CoachPollTimer, PollMs, nullptr);
+  if (!worker.valid()) StartWorker(mainWindow);
   return nullptr;
-}
-
-bool CollectCoachTable(HWND mainWindow) {
-  if (!table && worker.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-  KillTimer(mainWindow, CoachPollTimer);
-  if (table) return false;
-  table.emplace(worker.get());
-  return true;
 }
 
 void WaitForCoachWorker() {

@@ -56,8 +56,8 @@ void Hint(HWND mainWindow) {
   MakeBestChoice(*table);
 }
 
-void CollectHintTable(HWND mainWindow) {
-  if (!CollectCoachTable(mainWindow) || !hintWaiting) return;
+void GiveWaitingHint(HWND mainWindow) {
+  if (!hintWaiting) return;
   hintWaiting = false;
   SetCursor(LoadCursor(HINSTANCE(), IDC_ARROW));
   Hint(mainWindow);

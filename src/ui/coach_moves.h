@@ -20,8 +20,8 @@ bool ComputerIsPlaying();
 // follows once it arrives.
 void Hint(win::HWND mainWindow);
 
-// The poll timer's tick: a hint that waited for the table is given.
-void CollectHintTable(win::HWND mainWindow);
+// The coach's table is ready: a hint that waited for it is given.
+void GiveWaitingHint(win::HWND mainWindow);
 
 // Runs the computer's timer exactly while the computer has the turn.
 void PaceComputer(win::HWND mainWindow);

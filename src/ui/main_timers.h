@@ -5,4 +5,3 @@
 
 constexpr win::UINT AlternationTimer = 2;  // the finished cards in turn
 constexpr win::UINT ComputerTimer = 3;     // the computer opponent's steps
-constexpr win::UINT CoachPollTimer = 4;    // looks whether the coach's table is ready

@@ -54,7 +54,6 @@ void OnTimer(HWND hwnd, WPARAM timer, LPARAM) {
   switch (timer) {
     case AlternationTimer: AlternateCard(); break;
     case ComputerTimer: ComputerStep(hwnd); break;
-    case CoachPollTimer: CollectHintTable(hwnd); break;
     default: break;
   }
 }
@@ -70,6 +69,8 @@ void OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 void OnInitMenuPopup(HWND hwnd, WPARAM, LPARAM) { CheckOptionItems(hwnd); }
 
+void OnCoachTableReady(HWND hwnd, WPARAM, LPARAM) { GiveWaitingHint(hwnd); }
+
 void OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) { ClickBoard(hwnd, MAKEPOINT(lParam)); }
 
 // Every message handled here answers 0. WM_CLOSE is left to DefWindowProc,
@@ -81,6 +82,7 @@ constexpr HandlerEntry<void (*)(HWND, WPARAM, LPARAM)> Handlers[] = {
     {WM_TIMER, OnTimer},
     {WM_COMMAND, OnCommand},
     {WM_INITMENUPOPUP, OnInitMenuPopup},
+    {CoachTableReady, OnCoachTableReady},
     {WM_LBUTTONDOWN, OnLButtonDown},
     {WM_MOUSEMOVE, ShapePointer},
     {WM_KEYDOWN, PressBoardKey},

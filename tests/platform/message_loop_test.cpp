@@ -1,5 +1,7 @@
 // The message loop's order (posted, input, paint, timers), WM_QUIT, and
 // timers on the virtual clock.
+#include <thread>
+
 #include "layer_fixture.h"
 
 namespace win::test {
@@ -75,6 +77,27 @@ TEST_F(MessageLoopTest, WmQuitEndsTheLoopWithItsCode) {
   PostMessage(main, WM_USER, 0, 0);
   PostMessage(main, WM_USER + 1, 0, 0);  // for a window gone by then: dropped
   EXPECT_EQ(RunLoop(), 3);
+}
+
+TEST_F(MessageLoopTest, AnotherThreadsPostsReachTheLoopUnlessTheirWindowHasGone) {
+  HWND main = MakeMain();
+  HWND gone = MakeMain("gone");
+  Log({WM_USER, WM_USER + 1});
+  std::thread([&] {
+    PostMessage(gone, WM_USER + 1, 0, 0);
+    PostMessage(main, WM_USER, 7, 8);
+  }).join();
+  DestroyWindow(gone);
+  onMessage = [](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+    if (message == WM_USER) {
+      EXPECT_EQ(wParam, 7);
+      EXPECT_EQ(lParam, 8);
+      PostQuitMessage(0);
+    }
+    return std::nullopt;
+  };
+  RunLoop();
+  EXPECT_THAT(messageLog, ElementsAre("main WM_USER"));
 }
 
 TEST_F(MessageLoopTest, ALateTimerTicksOnceAndAKilledOneNeverAgain) {

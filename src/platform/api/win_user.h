@@ -153,6 +153,9 @@ int GetKeyState(int virtualKey);
 constexpr UINT PM_NOREMOVE = 0;
 constexpr UINT PM_REMOVE = 1;
 LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Every other call belongs to the thread that started the layer; this one
+// may also come from a worker thread, to hand the loop a result. Such a
+// post wakes the loop, and it goes nowhere if its window has gone by then.
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
 // The task reads all its messages: `hwnd` must be null and the filter 0, 0.

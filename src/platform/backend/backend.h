@@ -89,6 +89,9 @@ class Backend {
   // Takes the next event; waits up to `timeoutMs` (0: do not wait,
   // UINT32_MAX: wait for ever). Returns false when none came.
   virtual bool WaitEvent(BackendEvent& out, std::uint32_t timeoutMs) = 0;
+  // Any thread may call this: the WaitEvent under way, or else the next
+  // one, returns false at once.
+  virtual void Wake() = 0;
 
   virtual void SetCursor(const Image* cursor) = 0;  // nullptr hides it
   virtual void WarpPointer(BackendWindow w, POINT pos) = 0;

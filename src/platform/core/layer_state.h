@@ -6,12 +6,15 @@
 // locks (they belong to the process).
 #pragma once
 
+#include <atomic>
 #include <bitset>
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -76,6 +79,13 @@ struct LayerState {
   std::vector<std::unique_ptr<WindowClass>> classes;
 
   std::deque<MSG> posted;
+  // The layer runs on the thread that started it. Messages another thread
+  // posts wait here, under the lock, until the loop takes them in; the
+  // flag spares the loop the lock while there are none.
+  std::thread::id loopThread = std::this_thread::get_id();
+  std::mutex otherThreadsLock;
+  std::vector<MSG> otherThreadsPosts;
+  std::atomic<bool> otherThreadsPosted = false;
   bool quitPending = false;
   int quitCode = 0;
   std::vector<Timer> timers;

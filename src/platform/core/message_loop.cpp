@@ -4,6 +4,8 @@
 // backend until input arrives or the earliest timer is due.
 #include <cassert>
 #include <cstdint>
+#include <mutex>
+#include <vector>
 
 #include "platform/input/input.h"
 #include "platform/core/layer_state.h"
@@ -15,8 +17,24 @@ namespace win {
 
 namespace {
 
+// Messages other threads posted join the queue on the loop's thread, where
+// a window gone since can be told.
+void TakeOtherThreadsPosts(detail::LayerState& layer) {
+  if (!layer.otherThreadsPosted) return;
+  std::vector<MSG> taken;
+  {
+    std::lock_guard lock(layer.otherThreadsLock);
+    taken.swap(layer.otherThreadsPosts);
+    layer.otherThreadsPosted = false;
+  }
+  for (const MSG& msg : taken) {
+    if (!msg.hwnd || detail::LookupWindow(msg.hwnd)) layer.posted.push_back(msg);
+  }
+}
+
 std::optional<MSG> Posted(bool remove) {
   detail::LayerState& layer = detail::Layer();
+  TakeOtherThreadsPosts(layer);
   if (!layer.posted.empty()) {
     MSG msg = layer.posted.front();
     if (remove) layer.posted.pop_front();

@@ -1,6 +1,8 @@
 // Sending, posting and dispatching messages, and the tokens that carry
 // pointers in an lParam.
 #include <cassert>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/api/layer.h"
@@ -50,13 +52,23 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (hwnd && !detail::WindowRecord(hwnd, "PostMessage")) return FALSE;
   MSG msg;
   msg.hwnd = hwnd;
   msg.message = message;
   msg.wParam = wParam;
   msg.lParam = lParam;
-  detail::Layer().posted.push_back(msg);
+  detail::LayerState& layer = detail::Layer();
+  if (std::this_thread::get_id() != layer.loopThread) {
+    // Only the loop's thread reads the window table: the loop drops the
+    // message if its window is gone by the time it takes it in.
+    std::lock_guard lock(layer.otherThreadsLock);
+    layer.otherThreadsPosts.push_back(msg);
+    layer.otherThreadsPosted = true;
+    layer.backend->Wake();
+    return TRUE;
+  }
+  if (hwnd && !detail::WindowRecord(hwnd, "PostMessage")) return FALSE;
+  layer.posted.push_back(msg);
   return TRUE;
 }
 

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <thread>
 #include <ostream>
 #include <vector>
 
@@ -390,6 +392,23 @@ TEST_F(Sdl2BackendTest, EventsOfADestroyedWindowAreDropped) {
   backend_->DestroyWindow(gone);
   BackendEvent e;
   while (backend_->WaitEvent(e, 200)) EXPECT_NE(e.window, gone) << static_cast<int>(e.type);
+}
+
+TEST_F(Sdl2BackendTest, AWakeFromAnotherThreadEndsAWaitForEver) {
+  OpenSettledWindow();
+  BackendEvent e;
+  // A wake made before the wait counts as well. Without one, the test
+  // would hang until CTest ends it.
+  backend_->Wake();
+  while (backend_->WaitEvent(e, UINT32_MAX)) {
+  }
+  std::thread waker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    backend_->Wake();
+  });
+  while (backend_->WaitEvent(e, UINT32_MAX)) {
+  }
+  waker.join();
 }
 
 int ThreadCount() {

@@ -73,6 +73,7 @@ void HeadlessBackend::Present(BackendWindow w, const Surface& surface, const REC
 }
 
 bool HeadlessBackend::WaitEvent(BackendEvent& out, std::uint32_t timeoutMs) {
+  if (events_.empty() && woken_.exchange(false)) return false;
   if (events_.empty() && timeoutMs == UINT32_MAX) {
     if (!idle_ || ++fruitlessIdles_ > kFruitlessIdleLimit) {
       std::fprintf(stderr, "headless backend: waiting for ever with nothing to deliver\n");

@@ -2,6 +2,7 @@
 // and read-back of what each window last presented.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -51,9 +52,11 @@ class HeadlessBackend : public Backend {
   void MoveWindow(BackendWindow w, int x, int y) override;
   POINT WindowPosition(BackendWindow w) const override;
   void Present(BackendWindow w, const Surface& surface, const RECT& rect) override;
-  // Injected events come first. A wait for ever with none asks the idle
-  // handler for some; without one the test has a bug and is ended.
+  // Injected events come first, then a wake. A wait for ever with neither
+  // asks the idle handler for events; without one the test has a bug and
+  // is ended.
   bool WaitEvent(BackendEvent& out, std::uint32_t timeoutMs) override;
+  void Wake() override { woken_ = true; }
   void SetCursor(const Image* cursor) override { cursor_ = cursor; }
   void WarpPointer(BackendWindow w, POINT pos) override;
   void Beep() override { ++beeps_; }
@@ -104,6 +107,7 @@ class HeadlessBackend : public Backend {
   BackendWindow nextWindow_ = 1;
   std::deque<BackendEvent> events_;
   std::function<void()> idle_;
+  std::atomic<bool> woken_ = false;
   int fruitlessIdles_ = 0;
   const Image* cursor_ = nullptr;
   std::vector<std::pair<BackendWindow, POINT>> warps_;

@@ -118,6 +118,7 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::Open(std::string* error, int forcedSca
 
 Sdl2Backend::Sdl2Backend(int scale)
     : scale_(scale),
+      wakeEvent_(SDL_RegisterEvents(1)),
       cursors_(std::make_unique<CursorCache>(scale)),
       tone_(std::make_unique<BeepTone>()),
       trips_(std::make_unique<PopupFocusTrips>()) {}
@@ -254,11 +255,19 @@ bool Sdl2Backend::WaitEvent(BackendEvent& out, std::uint32_t timeoutMs) {
     SDL_Event e;
     const int sdlWait = wait == UINT32_MAX ? -1 : static_cast<int>(std::min<std::uint32_t>(wait, INT_MAX));
     if (SDL_WaitEventTimeout(&e, sdlWait) != 0) {
+      if (e.type == wakeEvent_) return false;
       if (!trips_->Swallows(e) && TranslateEvent(e, scale_, out)) return true;
     } else if (wait == left) {
       return false;
     }
   }
+}
+
+// SDL's queue takes events from any thread and wakes its waiter.
+void Sdl2Backend::Wake() {
+  SDL_Event e{};
+  e.type = wakeEvent_;
+  SDL_PushEvent(&e);
 }
 
 void Sdl2Backend::SetCursor(const Image* cursor) {

@@ -46,6 +46,7 @@ class Sdl2Backend final : public Backend {
 
   void Present(BackendWindow w, const Surface& surface, const RECT& rect) override;
   bool WaitEvent(BackendEvent& out, std::uint32_t timeoutMs) override;
+  void Wake() override;
 
   // Cursors are made once per Image, so an Image given here must outlive
   // the backend (the program's cursors are static pictures).
@@ -59,6 +60,7 @@ class Sdl2Backend final : public Backend {
   explicit Sdl2Backend(int scale);
 
   int scale_;
+  std::uint32_t wakeEvent_;  // an SDL event type of our own
   std::unique_ptr<CursorCache> cursors_;
   std::unique_ptr<BeepTone> tone_;
   std::unique_ptr<PopupFocusTrips> trips_;
