@@ -27,8 +27,13 @@ struct ControlStates {
 };
 
 template <typename State>
+std::unordered_map<std::uint32_t, std::shared_ptr<State>>& StatesOf() {
+  return detail::RoomRecord<ControlStates<State>>().byWindow;
+}
+
+template <typename State>
 std::shared_ptr<State> FindState(HWND hwnd) {
-  const auto& states = detail::RoomRecord<ControlStates<State>>().byWindow;
+  const auto& states = StatesOf<State>();
   const auto it = states.find(hwnd.value);
   return it == states.end() ? nullptr : it->second;
 }
@@ -41,10 +46,9 @@ using MessageRule = HandlerEntry<LRESULT (*)(HWND, State&, WPARAM, LPARAM)>;
 template <typename State, std::size_t N>
 LRESULT Dispatch(const std::array<MessageRule<State>, N>& rules, HWND hwnd, UINT message, WPARAM wParam,
                  LPARAM lParam) {
-  auto& states = detail::RoomRecord<ControlStates<State>>().byWindow;
-  if (message == WM_CREATE) states[hwnd.value] = std::make_shared<State>();
+  if (message == WM_CREATE) StatesOf<State>()[hwnd.value] = std::make_shared<State>();
   std::shared_ptr<State> state = FindState<State>(hwnd);
-  if (message == WM_DESTROY) states.erase(hwnd.value);
+  if (message == WM_DESTROY) StatesOf<State>().erase(hwnd.value);
   if (const auto handle = state ? FindHandler(rules, message) : nullptr) return handle(hwnd, *state, wParam, lParam);
   return DefWindowProc(hwnd, message, wParam, lParam);
 }
