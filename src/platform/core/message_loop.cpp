@@ -34,7 +34,6 @@ void TakeOtherThreadsPosts(detail::LayerState& layer) {
 
 std::optional<MSG> Posted(bool remove) {
   detail::LayerState& layer = detail::Layer();
-  TakeOtherThreadsPosts(layer);
   if (!layer.posted.empty()) {
     MSG msg = layer.posted.front();
     if (remove) layer.posted.pop_front();
@@ -50,6 +49,7 @@ std::optional<MSG> Posted(bool remove) {
 
 std::optional<MSG> NextMessage(bool remove) {
   detail::CloseWindowsOnQuit();
+  TakeOtherThreadsPosts(detail::Layer());
   std::optional<MSG> msg = Posted(remove);
   if (!msg) msg = detail::TakeInput(remove);
   // Input that made no message may have posted one (a deactivation).
