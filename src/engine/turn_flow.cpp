@@ -13,10 +13,6 @@ namespace {
 
 bool RowIsPending() { return gameState.pendingRow != NoRow; }
 
-bool AnyDieMarked() {
-  return std::any_of(std::begin(gameState.dice), std::end(gameState.dice), [](const Die& die) { return die.keep == 0; });
-}
-
 // The turn in which exactly one of the current player's scoring rows is empty.
 bool IsFinalTurn() { return gameState.turnsLeft <= gameState.numPlayers; }
 
@@ -107,6 +103,10 @@ void ChooseRow(RowIndex row) {
   MakePending(row);
   // Inverted only after its cell and the totals are drawn.
   outlets.InvertRow(row);
+}
+
+bool AnyDieMarked() {
+  return std::any_of(std::begin(gameState.dice), std::end(gameState.dice), [](const Die& die) { return die.keep == 0; });
 }
 
 void UpdateActionButton() { CurrentOutlets().EnableActionButton(AnyDieMarked() || RowIsPending()); }

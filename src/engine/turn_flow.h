@@ -15,6 +15,9 @@ void ToggleDie(int die);
 // the pending one. A filled row changes nothing.
 void ChooseRow(RowIndex row);
 
+// Whether a die is marked to be rolled again.
+bool AnyDieMarked();
+
 // Enables the action button exactly when a die is marked or a row is pending.
 void UpdateActionButton();
 

@@ -19,13 +19,6 @@ constexpr UINT StepMs = 600;
 
 bool hintWaiting = false;
 
-bool AnyDieMarked() {
-  for (const Die& die : gameState.dice) {
-    if (die.keep == 0) return true;
-  }
-  return false;
-}
-
 // The coach's best choice, made as a person's clicks would make it.
 void MakeBestChoice(const CoachTable& table) {
   const Advice advice = Advise(table, CurrentPosition());
