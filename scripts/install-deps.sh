@@ -6,7 +6,7 @@ set -eu
 PACKAGES="g++ cmake pkg-config libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev
 libpng-dev fonts-liberation fonts-dejavu-core libgtest-dev libgmock-dev
 libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool x11-utils x11-apps openbox
-desktop-file-utils appstream dpkg-dev"
+weston xwayland desktop-file-utils appstream dpkg-dev lintian"
 
 missing=""
 for p in $PACKAGES; do

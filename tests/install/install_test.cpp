@@ -1,7 +1,7 @@
 // The game as a desktop gets it: `cmake --install` into a temporary
 // prefix, checked by the desktop and AppStream validators; the installed
 // game played from a read-only prefix and from a portable copy; and the
-// Debian package that cpack makes.
+// Debian package that cpack makes, checked by lintian.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
@@ -31,9 +31,15 @@ std::string IconFile(int size) {
 
 // Every file an install holds, relative to the prefix.
 std::vector<std::string> InstalledFiles() {
-  std::vector<std::string> files = {"bin/vorrel", "share/vorrel/VORREL.HLP",
+  std::vector<std::string> files = {"games/vorrel",
+                                    "games/vorrel-coach",
+                                    "share/vorrel/VORREL.HLP",
                                     "share/applications/" + AppId + ".desktop",
-                                    "share/metainfo/" + AppId + ".metainfo.xml", "share/man/man6/vorrel.6"};
+                                    "share/metainfo/" + AppId + ".metainfo.xml",
+                                    "share/man/man6/vorrel.6.gz",
+                                    "share/man/man6/vorrel-coach.6.gz",
+                                    "share/doc/vorrel/copyright",
+                                    "share/doc/vorrel/changelog.gz"};
   for (int size : IconSizes) files.push_back(IconFile(size));
   return files;
 }
@@ -115,7 +121,7 @@ struct PlaceCase {
 TEST(InstalledGame, KeepsTheSettingsWhereThePlayerCanWriteThemAndFindsTheHelp) {
   const PlaceCase cases[] = {
       {"installed in a read-only prefix", true, "home/config/vorrel/VORREL.INI"},
-      {"a portable copy in a writable folder", false, "prefix/bin/VORREL.INI"},
+      {"a portable copy in a writable folder", false, "prefix/games/VORREL.INI"},
   };
   for (const PlaceCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -144,7 +150,7 @@ TEST(InstalledGame, KeepsTheSettingsWhereThePlayerCanWriteThemAndFindsTheHelp) {
     const fs::path launcher = root / "launch";
     std::ofstream(launcher) << "#!/bin/sh\nexec " << player << "env HOME=" << Quoted(root / "home")
                             << " XDG_CONFIG_HOME=" << Quoted(root / "home/config") << " "
-                            << Quoted(prefix / "bin/vorrel") << "\n";
+                            << Quoted(prefix / "games/vorrel") << "\n";
     fs::permissions(launcher, fs::perms::owner_all);
     const auto before = Listing(prefix);
 
@@ -181,7 +187,7 @@ TEST(InstalledGame, KeepsTheSettingsWhereThePlayerCanWriteThemAndFindsTheHelp) {
       struct stat status {};
       EXPECT_EQ(stat((root / "home/config/vorrel").c_str(), &status), 0);
       EXPECT_EQ(status.st_mode & 0777, 0700u) << "the settings folder is private";
-      EXPECT_FALSE(fs::exists(prefix / "bin/VORREL.INI"));
+      EXPECT_FALSE(fs::exists(prefix / "games/VORREL.INI"));
       RunCommand("chmod -R u+w " + Quoted(prefix));
     } else {
       EXPECT_FALSE(fs::exists(root / "home/config")) << "a portable copy leaves the player's folders alone";
@@ -189,17 +195,24 @@ TEST(InstalledGame, KeepsTheSettingsWhereThePlayerCanWriteThemAndFindsTheHelp) {
   }
 }
 
+// The Debian package cpack makes in the folder; empty when it made none.
+fs::path MakePackage(const fs::path& folder) {
+  if (!RunCommand("cd " + Quoted(BuildFolder) + " && " + Quoted(CPACK_COMMAND) + " -G DEB -B " + Quoted(folder) +
+                  " >/dev/null")) {
+    return {};
+  }
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".deb") return entry.path();
+  }
+  return {};
+}
+
 TEST(Package, ListsTheInstalledFilesAndDeclaresItsDependencies) {
   for (const char* program : {"dpkg-deb", "dpkg-shlibdeps"}) {
     if (win::testing::FindProgram(program).empty()) GTEST_SKIP() << program << " is not installed";
   }
   const TemporaryDirectory folder;
-  ASSERT_TRUE(RunCommand("cd " + Quoted(BuildFolder) + " && " + Quoted(CPACK_COMMAND) + " -G DEB -B " +
-                         Quoted(folder.path()) + " >/dev/null"));
-  fs::path package;
-  for (const auto& entry : fs::directory_iterator(folder.path())) {
-    if (entry.path().extension() == ".deb") package = entry.path();
-  }
+  const fs::path package = MakePackage(folder.path());
   ASSERT_FALSE(package.empty()) << "no package made";
   const std::string contents = CommandOutput("dpkg-deb -c " + Quoted(package));
   for (const std::string& file : InstalledFiles()) {
@@ -209,6 +222,20 @@ TEST(Package, ListsTheInstalledFilesAndDeclaresItsDependencies) {
   for (const char* library : {"libc6", "libsdl2-2.0-0", "libfreetype6", "libfontconfig1", "libx11-6"}) {
     EXPECT_NE(depends.find(library), std::string::npos) << library << " in " << depends;
   }
+}
+
+// Lintian's errors and warnings are faults of the package; its
+// informational and pedantic notes are not.
+TEST(Package, LintianFindsNoErrorOrWarning) {
+  for (const char* program : {"dpkg-deb", "dpkg-shlibdeps", "lintian"}) {
+    if (win::testing::FindProgram(program).empty()) GTEST_SKIP() << program << " is not installed";
+  }
+  const TemporaryDirectory folder;
+  const fs::path package = MakePackage(folder.path());
+  ASSERT_FALSE(package.empty()) << "no package made";
+  const std::string report = CommandOutput("lintian --fail-on error,warning --display-info --pedantic " +
+                                           Quoted(package) + " 2>&1; echo \"status $?\"");
+  EXPECT_TRUE(report.ends_with("status 0\n")) << report;
 }
 
 }  // namespace
