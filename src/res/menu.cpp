@@ -10,14 +10,17 @@ using win::MF_SEPARATOR;
 namespace {
 
 // No item is checked or greyed here: the check marks of the options are
-// set each time a popup opens.
+// set each time a popup opens. Items the game gained later stand in groups
+// of their own, before Exit or at a popup's end, with letters no earlier
+// item of their popup uses, so every older item keeps its place and key.
 constexpr MenuTemplateItem MainMenuItems[] = {
     {"&Game", 0, MF_POPUP},
     {"&New game\tF2", NewGameCommand},
-    {"&Hint\tH", HintCommand},
     {"&High scores...", HighScoresCommand},
     {nullptr, 0, MF_SEPARATOR},
     {"New &players...", NewPlayersCommand},
+    {nullptr, 0, MF_SEPARATOR},
+    {"H&int\tH", HintCommand},
     {nullptr, 0, MF_SEPARATOR},
     {"E&xit", ExitCommand},
     {"&Options", 0, MF_POPUP},
@@ -25,7 +28,8 @@ constexpr MenuTemplateItem MainMenuItems[] = {
     {nullptr, 0, MF_SEPARATOR},
     {"&Default players", DefaultPlayersCommand},
     {"&Subtotal help", SubtotalHelpCommand},
-    {"&Computer plays player 2", ComputerPlayerCommand},
+    {nullptr, 0, MF_SEPARATOR},
+    {"Co&mputer plays player 2", ComputerPlayerCommand},
     {"&Help", 0, MF_POPUP},
     {"&Contents\tF1", HelpContentsCommand},
     {"&Search for Help on...", HelpSearchCommand},

@@ -15,8 +15,8 @@ void ClickBoard(win::HWND mainWindow, win::POINT point);
 void ShapePointer(win::HWND mainWindow, win::WPARAM wParam, win::LPARAM lParam);
 
 // WM_KEYDOWN and WM_KEYUP: the board played from the keyboard. Every key
-// press acts, auto-repeated ones too; while the computer plays only F1
-// and F2 do.
+// press acts, auto-repeated ones too; while the computer plays, the keys
+// that play the board wait and Escape, F1 and F2 still act.
 void PressBoardKey(win::HWND mainWindow, win::WPARAM key, win::LPARAM lParam);
 void ReleaseBoardKey(win::HWND mainWindow, win::WPARAM key, win::LPARAM lParam);
 

@@ -47,9 +47,14 @@ void PostHelpContents(HWND mainWindow, int) { PostMessage(mainWindow, WM_COMMAND
 void PostNewGame(HWND mainWindow, int) { PostMessage(mainWindow, WM_COMMAND, NewGameCommand, 0); }
 void PostHint(HWND mainWindow, int) { PostMessage(mainWindow, WM_COMMAND, HintCommand, 0); }
 
+// The keys that play the board wait while the computer has the turn; the
+// others (Escape, F1, F2) act in every state.
+enum class KeyRole { PlaysBoard, Always };
+
 struct KeyAction {
   int key;
   void (*act)(HWND mainWindow, int key);
+  KeyRole role = KeyRole::PlaysBoard;
 };
 
 constexpr int HKey = 'H';
@@ -61,10 +66,10 @@ constexpr std::array<KeyAction, 11> KeyDownActions{{
     {VK_RIGHT, MoveFocus},
     {VK_DOWN, MoveFocus},
     {VK_RETURN, PushActionButton},
-    {VK_ESCAPE, Minimize},
+    {VK_ESCAPE, Minimize, KeyRole::Always},
     {VK_SPACE, ClickAtPointer},
-    {VK_F1, PostHelpContents},
-    {VK_F2, PostNewGame},
+    {VK_F1, PostHelpContents, KeyRole::Always},
+    {VK_F2, PostNewGame, KeyRole::Always},
     {HKey, PostHint},
 }};
 
@@ -74,9 +79,10 @@ constexpr std::array<KeyAction, 1> KeyUpActions{{
 
 template <std::size_t N>
 void Act(const std::array<KeyAction, N>& actions, HWND mainWindow, WPARAM key) {
-  if (ComputerIsPlaying() && key != VK_F1 && key != VK_F2) return;
   for (const KeyAction& action : actions) {
-    if (action.key == static_cast<int>(key)) action.act(mainWindow, action.key);
+    if (action.key != static_cast<int>(key)) continue;
+    if (action.role == KeyRole::PlaysBoard && ComputerIsPlaying()) continue;
+    action.act(mainWindow, action.key);
   }
 }
 

@@ -69,6 +69,10 @@ void OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 
 void OnInitMenuPopup(HWND hwnd, WPARAM, LPARAM) { CheckOptionItems(hwnd); }
 
+// The computer waits while the menu is open, as under a dialog.
+void OnEnterMenuLoop(HWND hwnd, WPARAM, LPARAM) { KillTimer(hwnd, ComputerTimer); }
+void OnExitMenuLoop(HWND hwnd, WPARAM, LPARAM) { PaceComputer(hwnd); }
+
 void OnCoachTableReady(HWND hwnd, WPARAM, LPARAM) { GiveWaitingHint(hwnd); }
 
 void OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) { ClickBoard(hwnd, MAKEPOINT(lParam)); }
@@ -82,6 +86,8 @@ constexpr HandlerEntry<void (*)(HWND, WPARAM, LPARAM)> Handlers[] = {
     {WM_TIMER, OnTimer},
     {WM_COMMAND, OnCommand},
     {WM_INITMENUPOPUP, OnInitMenuPopup},
+    {WM_ENTERMENULOOP, OnEnterMenuLoop},
+    {WM_EXITMENULOOP, OnExitMenuLoop},
     {CoachTableReady, OnCoachTableReady},
     {WM_LBUTTONDOWN, OnLButtonDown},
     {WM_MOUSEMOVE, ShapePointer},

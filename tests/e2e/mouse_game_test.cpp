@@ -19,8 +19,8 @@ constexpr const char* StoredSettings = "[Players]\nName2=\n[Options]\nOptions=2\
 constexpr int GameMenuX = 21;
 constexpr int MenuBarY = -9;
 constexpr int MenuItemX = 40;
-constexpr int NewPlayersItemY = 1 + 62 + 9;
-constexpr int ExitItemY = 1 + 88 + 9;
+constexpr int NewPlayersItemY = 1 + 44 + 9;
+constexpr int ExitItemY = 1 + 96 + 9;
 // The New Players dialog's client area begins at (15, 65); its controls
 // are placed in dialog units, 4 of which make 6 pixels across, 8 make 13
 // down.

@@ -16,7 +16,10 @@
 #include "coach/position.h"
 #include "dialog_probe.h"
 #include "platform/api/keys.h"
+#include "platform/menu/menu_tracker.h"
+#include "script_steps.h"
 #include "ui/coach_keeper.h"
+#include "ui/coach_moves.h"
 
 using namespace win;
 
@@ -155,6 +158,59 @@ TEST_F(CoachMovesTest, NewGameStopsTheComputer) {
   headless->Advance(6000);
   Pump();
   EXPECT_EQ(Snapshot(), before) << "no step in the person's turn";
+}
+
+// The computer's turn with its table made: player 1 scored a row.
+class ComputerTurnTest : public CoachMovesTest {
+ protected:
+  void StartComputersTurn() {
+    window = StartProgram("[Players]\nNumber=2\n[Options]\nOptions=4\n");
+    ASSERT_TRUE(window);
+    RunUntil([this] { return CoachTableOrStart(window) != nullptr; }, 50);
+    ClickIn(gameState.rows[RowChance].rect);
+    Press(VK_RETURN);
+    ASSERT_TRUE(ComputerIsPlaying());
+  }
+};
+
+// Only the keys that play the board wait for the computer: Escape still
+// makes the window an icon, and the menu still opens by its keys.
+TEST_F(ComputerTurnTest, EscapeAndTheMenuKeysWorkInItsTurn) {
+  StartComputersTurn();
+  Press(VK_ESCAPE);
+  EXPECT_EQ(headless->Window(Shown(window))->show, BackendShow::Minimized);
+
+  ShowWindow(window, SW_SHOWNORMAL);
+  Pump();
+  bool popupOpened = false;
+  const DialogProbe steps = ScriptSteps({[&] {
+    popupOpened = IsWindowVisible(detail::TrackedPopup());
+    TypeKey(*headless, VK_ESCAPE);
+    TypeKey(*headless, VK_ESCAPE);
+  }});
+  headless->PressKey(Shown(window), VK_MENU);
+  Press('G');
+  headless->ReleaseKey(Shown(window), VK_MENU);
+  Pump();
+  EXPECT_TRUE(popupOpened) << "Alt+G opened the Game menu";
+}
+
+// A menu opened in its turn holds the computer, as a dialog does; it goes
+// on once the menu has closed.
+TEST_F(ComputerTurnTest, ItWaitsWhileAMenuIsOpen) {
+  StartComputersTurn();
+  std::vector<int> opened, closing;
+  std::vector<std::function<void()>> looks(12, [] {});
+  looks.front() = [&] { opened = Snapshot(); };
+  looks.back() = [&] {
+    closing = Snapshot();
+    TypeKey(*headless, VK_ESCAPE);
+  };
+  const DialogProbe steps = ScriptSteps(looks);
+  Press(VK_F10);
+  ASSERT_FALSE(opened.empty());
+  EXPECT_EQ(closing, opened) << "no step in 5.5 s with the menu open";
+  RunUntil([&] { return Snapshot() != opened; }, 600);
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ HMENU GetMenu(HWND hwnd);
 // The popup at a position of the menu, or null.
 HMENU GetSubMenu(HMENU menu, int position);
 int GetMenuItemCount(HMENU menu);  // -1 for a null or stale menu
+// The command of the item at a position: 0 for a separator, -1 for a
+// popup or no item.
+UINT GetMenuItemID(HMENU menu, int position);
+// Copies the item's text as given ('&' marks and "\t" included) into
+// `buffer`, cut to `size` - 1 characters and ended with '\0'; returns the
+// characters copied, 0 when there is no such item.
+int GetMenuString(HMENU menu, UINT item, LPSTR buffer, int size, UINT flags);
 // MF_BYCOMMAND finds the item in the menu or any of its popups. Each call
 // returns the item's previous state, or -1 when there is no such item.
 // GetMenuState gives its flags (MF_CHECKED, MF_GRAYED, MF_POPUP, ...).

@@ -58,6 +58,11 @@ constexpr UINT WM_MBUTTONUP = 0x0208;
 // signed 16-bit value, WHEEL_DELTA per notch, positive away from the user.
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr int WHEEL_DELTA = 120;
+// Sent to the menu's window when its menu starts running (before
+// WM_INITMENU) and once it has closed, before a chosen item's command is
+// posted.
+constexpr UINT WM_ENTERMENULOOP = 0x0211;
+constexpr UINT WM_EXITMENULOOP = 0x0212;
 constexpr UINT WM_USER = 0x0400;
 
 // WM_ACTIVATE's wParam.

@@ -2,6 +2,9 @@
 // the enabled state.
 #include "platform/menu/menu_table.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace win {
 
 namespace {
@@ -44,6 +47,24 @@ HMENU GetSubMenu(HMENU menu, int position) {
 int GetMenuItemCount(HMENU menu) {
   detail::Menu* record = detail::MenuRecord(menu, "GetMenuItemCount");
   return record ? static_cast<int>(record->items.size()) : -1;
+}
+
+UINT GetMenuItemID(HMENU menu, int position) {
+  detail::Menu* record = detail::MenuRecord(menu, "GetMenuItemID");
+  if (!record || position < 0 || static_cast<std::size_t>(position) >= record->items.size()) return kNoItem;
+  const detail::MenuItem& item = record->items[static_cast<std::size_t>(position)];
+  if (item.flags & MF_POPUP) return kNoItem;
+  return item.flags & MF_SEPARATOR ? 0 : item.id;
+}
+
+int GetMenuString(HMENU menu, UINT item, LPSTR buffer, int size, UINT flags) {
+  detail::Menu* record = detail::MenuRecord(menu, "GetMenuString");
+  detail::MenuItem* found = record ? FindItem(*record, item, flags) : nullptr;
+  if (!found || !buffer || size <= 0) return 0;
+  const std::size_t count = std::min(found->text.size(), static_cast<std::size_t>(size - 1));
+  std::memcpy(buffer, found->text.data(), count);
+  buffer[count] = '\0';
+  return static_cast<int>(count);
 }
 
 UINT GetMenuState(HMENU menu, UINT item, UINT flags) {

@@ -88,6 +88,7 @@ HWND TrackedPopup() { return Running() ? Running()->popup() : HWND(); }
 
 MenuTracker::MenuTracker(HWND owner, HMENU bar) : owner_(owner), bar_(bar) {
   Running() = this;
+  SendMessage(owner_, WM_ENTERMENULOOP, FALSE, 0);
   SendMessage(owner_, WM_INITMENU, MenuWord(bar_), 0);
 }
 
@@ -96,6 +97,7 @@ MenuTracker::~MenuTracker() {
   SetHilite(Bar(), title_, false);
   if (IsWindow(owner_)) DrawMenuBar(owner_);
   Running() = nullptr;
+  if (IsWindow(owner_)) SendMessage(owner_, WM_EXITMENULOOP, FALSE, 0);
 }
 
 bool MenuTracker::StillRunning() const {
