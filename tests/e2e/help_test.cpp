@@ -1,11 +1,13 @@
 // The game's help as a player uses it: F1 opens the viewer on the
 // contents, a link opens its topic, Back returns, a search from the Help
-// menu for "bonus" opens the Bonuses topic, and the end of the game
-// closes the viewer.
+// menu for "bonus" opens the Bonuses topic, the end of the game closes the
+// viewer, and closing the viewer with Alt+F4 leaves the game's keys alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "game_on_xvfb.h"
 
@@ -107,6 +109,34 @@ TEST(VorrelOnXvfb, HelpContentsLinksBackSearchAndTheEnd) {
   ASSERT_TRUE(PressKeys("alt+F4"));
   EXPECT_EQ(game->process().WaitForExit(), 0) << "Alt+F4 did not end the game with status 0 (-1: still running)";
   EXPECT_TRUE(VisibleWindows(ViewerTitle).empty()) << "the help viewer outlived the game";
+}
+
+// Under a window manager Alt+F4 on the viewer reaches only the manager,
+// which closes the viewer; the game sees Alt go down in the viewer and come
+// up in its main window. That must not select the main window's menu bar,
+// or the next key (F1 here) would go to the menu instead of the game.
+TEST(VorrelOnXvfb, AltF4OnTheHelpViewerLeavesTheGamesKeysWorkingUnderAWindowManager) {
+  std::string skipReason;
+  const auto game = GameOnXvfb::Start(StoredSettings, skipReason, Desktop::Managed);
+  if (!game) GTEST_SKIP() << skipReason;
+  ASSERT_TRUE(game->ShowsBoard()) << "no board on the screen";
+  const std::optional<ScreenWindow> gameWindow = WaitForWindow("^Vorrel$");
+  ASSERT_TRUE(gameWindow);
+  // The window manager moves the focus; keys wait until it has.
+  const auto focusOn = [](const std::string& id) {
+    return RunsUntil([&] { return CommandOutput("xdotool getwindowfocus") == id + "\n"; });
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(testing::Message() << "round " << round);
+    ASSERT_TRUE(focusOn(gameWindow->id)) << "the game's window never had the focus";
+    ASSERT_TRUE(PressKeys("F1"));
+    const std::optional<ScreenWindow> viewer = WaitForWindow(ViewerTitle);
+    ASSERT_TRUE(viewer) << "F1 opened no help viewer";
+    ASSERT_TRUE(focusOn(viewer->id)) << "the viewer never had the focus";
+    ASSERT_TRUE(PressKeys("alt+F4"));
+    ASSERT_TRUE(WaitUntilGone(ViewerTitle)) << "Alt+F4 did not close the viewer";
+  }
+  EXPECT_EQ(game->process().Poll(), -1) << "the game ended";
 }
 
 }  // namespace

@@ -180,5 +180,41 @@ TEST_F(MenuKeyboardTest, NothingOpensTheMenuOfADisabledOwner) {
   EXPECT_THAT(events, ElementsAre("INITMENUPOPUP 0", "COMMAND 203", "WM_KEYUP 88"));
 }
 
+// Under a window manager Alt+F4 reaches only the manager: the program sees
+// Alt go down in one window, that window closed, and Alt come up in the
+// window that is active then. That release is no Alt pressed alone there:
+// the bar stays unselected and the next keys are the window's.
+TEST_F(MenuKeyboardTest, AltReleasedAfterTheWindowThatSawItClosedSelectsNothing) {
+  RecordMenuMessages();
+  HWND viewer = CreateWindow("Recorder", "viewer", WS_CAPTION | WS_SYSMENU, 40, 40, 200, 100, HWND(), HMENU(),
+                             HINSTANCE(), nullptr);
+  ShowWindow(viewer, SW_SHOWNORMAL);
+  Pump();
+  ASSERT_EQ(GetActiveWindow(), viewer);
+  headless->PressKey(GetBackendWindow(viewer), VK_MENU);
+  headless->RequestClose(GetBackendWindow(viewer));
+  Pump();
+  ASSERT_FALSE(IsWindow(viewer));
+  BackendEvent focus;
+  focus.type = BackendEventType::FocusGained;
+  focus.window = mainWindow;
+  headless->Inject(focus);
+  Pump();
+  ASSERT_EQ(GetActiveWindow(), main);
+  headless->ReleaseKey(mainWindow, VK_MENU);
+  Key(VK_F2);
+  Pump();
+  EXPECT_THAT(Selection(), Pair(-1, -1));
+  EXPECT_THAT(events, ElementsAre("WM_KEYDOWN 113", "WM_KEYUP 113"));
+
+  // Pressed and released in the same window, Alt still selects the bar.
+  Alt();
+  Script({[&] {
+    EXPECT_THAT(Selection(), Pair(0, -1));
+    Key(VK_ESCAPE);
+  }});
+  Pump();
+}
+
 }  // namespace
 }  // namespace win::test

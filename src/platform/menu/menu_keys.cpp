@@ -8,29 +8,36 @@ namespace win::detail {
 
 namespace {
 
+// Alt or F10 while pressed with no other key since, and the top-level
+// window that saw the press. A release counts only in that window: the
+// window manager may close or leave the window between press and release
+// (Alt+F4, Alt+Tab), and the window then active never saw Alt alone.
 struct MenuKey {
-  int pressedAlone = 0;  // Alt or F10 while pressed with no other key since; 0 for none
+  int pressedAlone = 0;  // 0 for none
+  HWND pressedIn;
 };
 
-int& KeyPressedAlone() { return RoomRecord<MenuKey>().pressedAlone; }
+MenuKey& Pressed() { return RoomRecord<MenuKey>(); }
 
 constexpr LPARAM kWasDown = 1 << 30;
 
 }  // namespace
 
-void NoteMenuKeyDown(WPARAM key, LPARAM lParam) {
+void NoteMenuKeyDown(HWND hwnd, WPARAM key, LPARAM lParam) {
   bool menuKey = key == VK_MENU || key == VK_F10;
   if (!menuKey) {
-    KeyPressedAlone() = 0;
+    Pressed() = {};
   } else if (!(lParam & kWasDown)) {
-    KeyPressedAlone() = key;
+    Pressed() = {static_cast<int>(key), TopLevelOf(hwnd)};
   }
 }
 
 LRESULT MenuKeyUp(HWND hwnd, WPARAM key, LPARAM) {
-  if (key != KeyPressedAlone() || key == 0) return 0;
-  KeyPressedAlone() = 0;
-  SendMessage(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+  const MenuKey pressed = Pressed();
+  if (pressed.pressedAlone == 0 || static_cast<int>(key) != pressed.pressedAlone) return 0;
+  Pressed() = {};
+  const HWND top = TopLevelOf(hwnd);
+  if (top == pressed.pressedIn) SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
   return 0;
 }
 
@@ -46,7 +53,7 @@ LRESULT MenuButtonDown(HWND hwnd, WPARAM area, LPARAM screenPoint) {
 }
 
 void MenuKeyCommand(HWND hwnd, LPARAM mnemonic) {
-  KeyPressedAlone() = 0;
+  Pressed() = {};
   TrackMenuByKey(hwnd, static_cast<char>(mnemonic & 0xFF));
 }
 

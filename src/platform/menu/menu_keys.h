@@ -9,8 +9,9 @@
 namespace win::detail {
 
 // WM_SYSKEYDOWN: notes whether Alt or F10 is pressed alone.
-void NoteMenuKeyDown(WPARAM key, LPARAM lParam);
-// WM_SYSKEYUP: Alt or F10 released after being pressed alone.
+void NoteMenuKeyDown(HWND hwnd, WPARAM key, LPARAM lParam);
+// WM_SYSKEYUP: Alt or F10 released after being pressed alone in the same
+// top-level window.
 LRESULT MenuKeyUp(HWND hwnd, WPARAM key, LPARAM lParam);
 // WM_SYSCHAR: Alt+letter.
 LRESULT MenuCharacter(HWND hwnd, WPARAM character, LPARAM lParam);

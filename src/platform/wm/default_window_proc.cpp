@@ -76,7 +76,7 @@ LRESULT Activate(HWND hwnd, WPARAM wParam, LPARAM) {
 
 LRESULT SystemKeyDown(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   constexpr LPARAM kAltHeld = 1 << 29;
-  detail::NoteMenuKeyDown(wParam, lParam);
+  detail::NoteMenuKeyDown(hwnd, wParam, lParam);
   if (wParam == VK_F4 && (lParam & kAltHeld)) SendMessage(detail::TopLevelOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
   return 0;
 }

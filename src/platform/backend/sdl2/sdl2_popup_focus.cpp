@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace win {
 
@@ -44,14 +43,13 @@ bool FocusGoesToPopup(Uint32 window, bool lost) {
 
 }  // namespace
 
-bool PopupFocusTrips::Swallows(const SDL_Event& e) {
-  const Uint32 justRegained = std::exchange(regained_, 0);
+bool PopupFocusTrips::Swallows(SDL_Event& e) {
   switch (e.type) {
     case SDL_WINDOWEVENT:
       return SwallowsFocus(e);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      return SwallowsKey(e.key, justRegained == e.key.windowID);
+      return SwallowsKey(e.key);
     case SDL_TEXTINPUT:
       return IsPopup(e.text.windowID);
     default:
@@ -65,27 +63,41 @@ bool PopupFocusTrips::SwallowsFocus(const SDL_Event& e) {
   // A popup never has the focus as far as the layer knows.
   if (IsPopup(e.window.windowID)) return true;
   if (!gained) return FocusGoesToPopup(e.window.windowID, true);
-  regained_ = e.window.windowID;
+  madeUpAhead_ = MadeUpPressesAhead(e.window.windowID);
   return false;
 }
 
-bool PopupFocusTrips::SwallowsKey(const SDL_KeyboardEvent& e, bool justRegained) {
-  if (IsPopup(e.windowID)) return true;
+// SDL queues the presses of the modifiers it finds held right behind the
+// window's FOCUS_GAINED, in the same pass over the window system's events.
+int PopupFocusTrips::MadeUpPressesAhead(Uint32 window) {
+  std::array<SDL_Event, 16> ahead{};
+  const int count =
+      SDL_PeepEvents(ahead.data(), static_cast<int>(ahead.size()), SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+  int presses = 0;
+  while (presses < count && ahead[presses].type == SDL_KEYDOWN && ahead[presses].key.windowID == window &&
+         ahead[presses].key.repeat == 0 && IsModifier(ahead[presses].key.keysym.sym))
+    ++presses;
+  return presses;
+}
+
+bool PopupFocusTrips::SwallowsKey(SDL_KeyboardEvent& e) {
   const SDL_Scancode code = e.keysym.scancode;
-  if (static_cast<unsigned>(code) >= SDL_NUM_SCANCODES) return false;
-  if (e.type == SDL_KEYUP) {
-    // Other keys are released for the layer too: SDL will not report
-    // their real release.
-    if (!IsModifier(e.keysym.sym) || !FocusGoesToPopup(e.windowID, false)) return false;
-    held_.set(code);
+  const bool known = static_cast<unsigned>(code) < SDL_NUM_SCANCODES;
+  if (e.type == SDL_KEYDOWN && madeUpAhead_ > 0) {
+    --madeUpAhead_;
+    if (known) madeUp_.set(code);
     return true;
   }
-  // SDL presses the modifiers it finds held right after the window's
-  // FOCUS_GAINED; any later press is the user's own.
-  const bool pressedAgain = justRegained && e.repeat == 0 && held_.test(code);
-  held_.reset(code);
-  if (pressedAgain) regained_ = e.windowID;
-  return pressedAgain;
+  if (known && madeUp_.test(code)) {
+    madeUp_.reset(code);
+    // A key SDL had pressed already reports the user's own press as a
+    // repeat (the user pressed it as the focus came): it is the first.
+    if (e.type == SDL_KEYDOWN) e.repeat = 0;
+  }
+  if (IsPopup(e.windowID)) return true;
+  // Other keys are released for the layer too: SDL will not report their
+  // real release.
+  return e.type == SDL_KEYUP && IsModifier(e.keysym.sym) && FocusGoesToPopup(e.windowID, false);
 }
 
 }  // namespace win
