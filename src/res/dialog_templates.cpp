@@ -5,6 +5,7 @@
 #include "platform/api/win_controls.h"
 #include "platform/api/win_dialogs.h"
 #include "res/resource_ids.h"
+#include "res/version.h"
 
 using namespace win;
 
@@ -83,7 +84,7 @@ DialogTemplate AboutTemplate() {
   return {CaptionedDialog, 15, 30, 184, 174, "About", DialogFont, DialogPoints,
           {
               {"static", "Vorrel", -1, CenteredText | WS_GROUP, 0, 8, 184, 8},
-              {"static", "Version 2.21", -1, CenteredText, 0, 16, 184, 8},
+              {"static", AboutVersionLine, -1, CenteredText, 0, 16, 184, 8},
               {"static", "", DiePlace, Visible | SS_ICON, 6, 6, 0, 0},
               {"button", "OK", IDOK, DefaultButton | WS_GROUP, 36, 154, 44, 14},
           }};

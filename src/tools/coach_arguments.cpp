@@ -25,8 +25,20 @@ std::optional<long long> Number(const char* name, const char* text, long long lo
 
 }  // namespace
 
+const std::string CoachHelp = std::string(usage) +
+                              "\n\n"
+                              "The coach of the dice game Vorrel, which plays to the best expected final score.\n"
+                              "\n"
+                              "  expect         the expected final score of an empty card under the best play\n"
+                              "  play N [SEED]  N one-player games played by the coach: their mean, spread,\n"
+                              "                 lowest and highest; the same SEED repeats the same dice\n"
+                              "  --help         show this text and exit\n"
+                              "\n"
+                              "More in the manual page vorrel-coach(6).\n";
+
 std::optional<CoachCommand> ParseCoachArguments(int argc, const char* const* argv, std::string& error) {
   const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "--help" && argc == 2) return CoachCommand{CoachCommand::Kind::Help, 0, std::nullopt};
   if (command == "expect" && argc == 2) return CoachCommand{CoachCommand::Kind::Expect, 0, std::nullopt};
   if (command == "play" && (argc == 3 || argc == 4)) {
     const auto games = Number("N", argv[2], 1, mostGames, error);

@@ -1,6 +1,7 @@
 // vorrel-coach: the coach on the command line.
 //   expect       the optimal expected final score of an empty card, and the table's time
 //   play N [S]   N one-player games played by the coach, dice seeded with S
+//   --help       the usage, on standard output
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -40,5 +41,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }
-  return command->kind == CoachCommand::Kind::Expect ? Expect() : Play(*command);
+  switch (command->kind) {
+    case CoachCommand::Kind::Help: std::fputs(CoachHelp.c_str(), stdout); return std::fflush(stdout) == 0 ? 0 : 1;
+    case CoachCommand::Kind::Expect: return Expect();
+    case CoachCommand::Kind::Play: return Play(*command);
+  }
+  return 2;
 }

@@ -23,6 +23,9 @@ struct ArgumentCase {
 
 const ArgumentCase argumentCases[] = {
     {{"expect"}, nullptr},
+    {{"--help"}, nullptr},
+    {{"--help", "play"}, "usage:"},
+    {{"-help"}, "usage:"},
     {{"play", "10000", "1"}, nullptr},
     {{"play", "1"}, nullptr},
     {{"play", "1000000000", "4294967295"}, nullptr},
@@ -86,16 +89,20 @@ TEST(CoachToolTest, CoachGamesAverageTheExpectedScore) {
   EXPECT_EQ(again.highest, repeat.highest);
 }
 
-// The program's output and status: one line either way, 2 for bad arguments.
-TEST(CoachToolTest, ProgramAnswersWithOneLineAndItsStatus) {
+// The program's output and status: one line for a command's result or a
+// refusal (status 2, on standard error), the whole usage for --help.
+TEST(CoachToolTest, ProgramAnswersWithItsOutputAndStatus) {
   struct Run {
     const char* args;
     int status;
     const char* starts;
+    long lines = 1;  // 0: several
   };
   for (const Run& run : {Run{"play 2 1", 0, "2 games, seed 1: mean "}, Run{"play two", 2, "vorrel-coach: N must"},
-                         Run{"", 2, "usage:"}}) {
-    const std::string command = std::string(VORREL_COACH_EXECUTABLE) + " " + run.args + " 2>&1";
+                         Run{"", 2, "usage:"}, Run{"--help", 0, "usage: vorrel-coach", 0}}) {
+    // Standard error is dropped for a good run: its output is all on standard output.
+    const std::string command =
+        std::string(VORREL_COACH_EXECUTABLE) + " " + run.args + (run.status == 0 ? " 2>/dev/null" : " 2>&1 >/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
@@ -105,7 +112,9 @@ TEST(CoachToolTest, ProgramAnswersWithOneLineAndItsStatus) {
     SCOPED_TRACE(run.args);
     EXPECT_EQ(WEXITSTATUS(status), run.status);
     EXPECT_EQ(output.rfind(run.starts, 0), 0u) << output;
-    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    const long lines = std::count(output.begin(), output.end(), '\n');
+    if (run.lines) EXPECT_EQ(lines, run.lines) << output;
+    else EXPECT_GT(lines, 1) << output;
   }
 }
 
