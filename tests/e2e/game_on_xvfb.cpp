@@ -140,6 +140,17 @@ int InkWidth(const Placed& board, const BoardRect& area, std::uint32_t paper) {
   return std::max(0, right - left);
 }
 
+fs::path CopyOfTheGame(const fs::path& directory, const std::string& settings) {
+  const fs::path executable = directory / "vorrel";
+  fs::copy_file(VORREL_EXECUTABLE, executable);
+  fs::permissions(executable, fs::perms::owner_all);
+  const fs::path helpFile = fs::path(VORREL_EXECUTABLE).parent_path() / "VORREL.HLP";
+  std::error_code noHelp;
+  fs::copy_file(helpFile, directory / "VORREL.HLP", noHelp);
+  if (!settings.empty()) std::ofstream(directory / "VORREL.INI") << settings;
+  return executable;
+}
+
 TemporaryDirectory::TemporaryDirectory() {
   std::string pattern = (fs::temp_directory_path() / "vorrel-e2e-XXXXXX").string();
   if (mkdtemp(pattern.data())) path_ = pattern;
@@ -216,15 +227,7 @@ std::unique_ptr<GameOnXvfb> GameOnXvfb::Start(const std::string& settings, std::
     skipReason = "no temporary directory";
     return nullptr;
   }
-  // A copy, so that the settings file beside it is the test's own.
-  const fs::path executable = directory / "vorrel";
-  fs::copy_file(VORREL_EXECUTABLE, executable);
-  fs::permissions(executable, fs::perms::owner_all);
-  const fs::path helpFile = fs::path(VORREL_EXECUTABLE).parent_path() / "VORREL.HLP";
-  std::error_code noHelp;
-  fs::copy_file(helpFile, directory / "VORREL.HLP", noHelp);
-  if (!settings.empty()) std::ofstream(directory / "VORREL.INI") << settings;
-  game->process_.emplace(executable, directory / ErrorsFile);
+  game->process_.emplace(CopyOfTheGame(directory, settings), directory / ErrorsFile);
   if (!game->process_->Started()) {
     skipReason = "fork failed";
     return nullptr;

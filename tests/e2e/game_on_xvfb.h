@@ -134,6 +134,11 @@ class TemporaryDirectory {
   fs::path path_;
 };
 
+// A copy of the built game and its help file in `directory`, with the given
+// settings file beside it (none when empty), so that the settings file is
+// the test's own: the copy's path.
+fs::path CopyOfTheGame(const fs::path& directory, const std::string& settings);
+
 class GameProcess {
  public:
   // The game's standard error goes to the file `errors`.

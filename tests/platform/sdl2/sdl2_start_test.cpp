@@ -4,7 +4,6 @@
 #include "platform/backend/sdl2/sdl2_backend.h"
 
 #include <signal.h>
-#include <stdlib.h>
 
 #include <gtest/gtest.h>
 
@@ -12,15 +11,17 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <optional>
 #include <ostream>
+#include <string>
 #include <thread>
 
+#include "scoped_env.h"
 #include "xvfb_server.h"
 
 namespace win {
 namespace {
 
+using testing::ScopedEnv;
 using testing::XvfbServer;
 
 // Only keeps a lost event from hanging the test; never a speed check.
@@ -34,32 +35,6 @@ std::int64_t UptimeMs() {
   file >> seconds;
   return std::llround(seconds * 1000);
 }
-
-// An environment variable set (or unset, for nullptr) for one test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = getenv(name)) old_ = old;
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 std::unique_ptr<XvfbServer> StartServer() {
   std::string error;
@@ -101,7 +76,9 @@ class Sdl2BackendWithoutDisplay : public ::testing::TestWithParam<DriverCase> {}
 
 INSTANTIATE_TEST_SUITE_P(Drivers, Sdl2BackendWithoutDisplay,
                          ::testing::Values(DriverCase{"NoneShowsAWindow", nullptr, false},
-                                           DriverCase{"TheUsersChoiceWins", "offscreen", true}),
+                                           DriverCase{"TheUsersChoiceWins", "offscreen", true},
+                                           DriverCase{"WaylandIsPassedOver", "Wayland", false},
+                                           DriverCase{"TheUsersListGoesOnPastWayland", "wayland,offscreen", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(Sdl2BackendWithoutDisplay, OpensOnlyWhereItCanBeSeen) {

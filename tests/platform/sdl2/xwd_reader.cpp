@@ -72,8 +72,11 @@ bool DecodeXwd(const std::vector<std::uint8_t>& file, Screenshot& out, std::stri
   return true;
 }
 
-bool CaptureScreen(const std::string& display, Screenshot& out, std::string& error) {
-  const std::string command = "xwd -root -silent -display " + display;
+namespace {
+
+// Runs xwd with `what` ("-root", "-id ...") and decodes its picture.
+bool Capture(const std::string& display, const std::string& what, Screenshot& out, std::string& error) {
+  const std::string command = "xwd " + what + " -silent -display " + display;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) {
     error = "cannot run xwd";
@@ -87,6 +90,16 @@ bool CaptureScreen(const std::string& display, Screenshot& out, std::string& err
     return false;
   }
   return DecodeXwd(file, out, error);
+}
+
+}  // namespace
+
+bool CaptureScreen(const std::string& display, Screenshot& out, std::string& error) {
+  return Capture(display, "-root", out, error);
+}
+
+bool CaptureWindow(const std::string& display, const std::string& window, Screenshot& out, std::string& error) {
+  return Capture(display, "-id " + window, out, error);
 }
 
 }  // namespace win::testing

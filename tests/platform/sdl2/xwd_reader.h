@@ -1,5 +1,5 @@
-// Reads what an X server shows: a screenshot of the root window taken with
-// xwd, decoded for 24-bit TrueColor screens.
+// Reads what an X server shows: a screenshot of the root window or of one
+// window taken with xwd, decoded for 24-bit TrueColor screens.
 #pragma once
 
 #include <cstdint>
@@ -22,5 +22,9 @@ bool DecodeXwd(const std::vector<std::uint8_t>& file, Screenshot& out, std::stri
 
 // Runs xwd on `display`'s root window and decodes the result.
 bool CaptureScreen(const std::string& display, Screenshot& out, std::string& error);
+// The same for one window (its id as xdotool gives it), without its frame:
+// what it shows where the root cannot be read (Xwayland's root is not
+// drawn).
+bool CaptureWindow(const std::string& display, const std::string& window, Screenshot& out, std::string& error);
 
 }  // namespace win::testing

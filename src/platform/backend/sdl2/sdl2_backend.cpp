@@ -15,6 +15,7 @@
 #include "platform/backend/sdl2/sdl2_events.h"
 #include "platform/backend/sdl2/sdl2_images.h"
 #include "platform/backend/sdl2/sdl2_popup_focus.h"
+#include "platform/backend/sdl2/video_drivers.h"
 #include "platform/backend/sdl2/x11_errors.h"
 #include "platform/geometry/rect.h"
 
@@ -52,16 +53,21 @@ int ScaleOfDisplay() {
   return verticalDpi >= 144.0f || bounds.h >= 2000 ? 2 : 1;
 }
 
-// Only drivers that show a window on the player's desktop: without a
-// display SDL would fall back to one that draws nowhere, and the game
-// would run unseen. X11 comes first (XWayland on Wayland desktops), where
-// pointer warping works. Wayland is tried only where a compositor could
-// be found: without a runtime directory libwayland writes a complaint of
-// its own. A user's SDL_VIDEODRIVER still wins over the hint.
-bool StartVideo() {
-  const bool wayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr || SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11");
-  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+// Only drivers that show this program's windows on the player's desktop
+// (video_drivers.h): without a display SDL would fall back to one that
+// draws nowhere, and the game would run unseen. The list is set over the
+// environment's, since it is the user's list already sifted. Returns
+// false with the reason in `error`.
+bool StartVideo(std::string& error) {
+  const VideoDriverChoice choice = ChooseVideoDrivers(SDL_getenv("SDL_VIDEODRIVER"));
+  std::string sdlError;
+  if (!choice.drivers.empty()) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, choice.drivers.c_str(), SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    sdlError = SDL_GetError();
+  }
+  error = NoDisplayReason(choice, sdlError, SDL_getenv("WAYLAND_DISPLAY") != nullptr);
+  return false;
 }
 
 // X11 coordinates and sizes are 16-bit: logical values are held where
@@ -100,13 +106,10 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::Open(std::string* error, int forcedSca
   for (const auto& [name, value] : kHints) SDL_SetHint(name, value);
   // SDL 2.26 reads the class from the environment only; a class the user
   // set there wins.
-  if (windowClass != nullptr) {
-    setenv("SDL_VIDEO_X11_WMCLASS", windowClass, 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass, 0);
-  }
+  if (windowClass != nullptr) setenv("SDL_VIDEO_X11_WMCLASS", windowClass, 0);
   IgnoreErrorsOfVanishedWindows();
-  if (!StartVideo()) {
-    if (error != nullptr) *error = std::string("no display: ") + SDL_GetError();
+  if (std::string reason; !StartVideo(reason)) {
+    if (error != nullptr) *error = "no display: " + reason;
     SDL_Quit();
     return nullptr;
   }

@@ -16,14 +16,15 @@ class PopupFocusTrips;
 
 class Sdl2Backend final : public Backend {
  public:
-  // Starts SDL's video on X11 (XWayland on Wayland desktops, where pointer
-  // warping works), else on Wayland; never on a driver that shows nothing
-  // unless the user names it in SDL_VIDEODRIVER. `forcedScale` 1 or 2
-  // overrides the display's density; 0 decides from the display. Returns
-  // nullptr, with the reason in `error` ("no display: ..."), when no
-  // display can be opened. `windowClass`, when given, is the windows' class
-  // (WM_CLASS on X11, the application id on Wayland), by which the desktop
-  // finds the program's desktop entry and icon.
+  // Starts SDL's video on X11 (Xwayland on Wayland desktops, where pointer
+  // warping works), or on the drivers the user names in SDL_VIDEODRIVER
+  // but SDL's Wayland driver, which cannot show this program's windows
+  // (video_drivers.h). `forcedScale` 1 or 2 overrides the display's
+  // density; 0 decides from the display. Returns nullptr, with the reason
+  // in `error` ("no display: ..."), when no display can be opened.
+  // `windowClass`, when given, is the windows' class (WM_CLASS, which
+  // Xwayland hands on as the application id), by which the desktop finds
+  // the program's desktop entry and icon.
   static std::unique_ptr<Sdl2Backend> Open(std::string* error = nullptr, int forcedScale = 0,
                                            const char* windowClass = nullptr);
   ~Sdl2Backend() override;
