@@ -75,7 +75,7 @@ TEST_F(CommandsTest, CommandsWithoutMeaningDoNothing) {
   const std::string storedBefore = StoredSettings();
   const Surface shown = Presented();
   const std::size_t presents = Presents();
-  for (WPARAM command : {0u, 1u, 199u, 207u, 208u, 210u, 216u, 0xFFFFu}) {
+  for (WPARAM command : {0u, 1u, 199u, 207u, 208u, 210u, 999u, 0xFFFFu}) {
     SCOPED_TRACE(testing::Message() << "command " << command);
     Command(command, 1);
     MSG message;
