@@ -1,6 +1,10 @@
 #include "coach/position.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "coach/roll_scores.h"
+#include "engine/played_game.h"
 #include "engine/scoring.h"
 
 Position CurrentPosition() {
@@ -27,12 +31,7 @@ CardState CardStateOf(const ScoreCell (&card)[RowCount]) {
 }
 
 int PointsOnCard(const ScoreCell (&card)[RowCount]) {
-  int upper = 0;
-  int total = 0;
-  for (int j = 0; j < ScoringRowCount; ++j) {
-    const ScoreCell cell = card[ScoringRows[j]];
-    if (cell <= 0) continue;
-    (j < UpperRowCount ? upper : total) += cell;
-  }
-  return total + upper + (upper >= BonusThreshold ? BonusPoints : 0);
+  PlayedCard played;
+  std::copy(std::begin(card), std::end(card), played.begin());
+  return CardTotal(played);
 }

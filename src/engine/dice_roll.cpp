@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/game_log.h"
 #include "engine/game_state.h"
 #include "engine/outlets.h"
 #include "engine/random_face.h"
@@ -34,9 +35,11 @@ void RollDice(DiceToRoll which) {
   if (gameState.rollCount == RollsPerTurn) outlets.SetActionCaption(ActionCaption::Score);
 
   bool rolling[DiceCount];
+  unsigned thrown = 0;
   for (int i = 0; i < DiceCount; ++i) {
     Die& die = gameState.dice[i];
     rolling[i] = which == DiceToRoll::All || die.keep == 0;
+    if (rolling[i]) thrown |= 1u << i;
     if (which == DiceToRoll::Marked && die.keep == 0) {
       outlets.InvertDie(i);
       die.keep = 1;
@@ -52,4 +55,5 @@ void RollDice(DiceToRoll which) {
       WaitForFaceChange(outlets, t0);
     }
   }
+  LogRoll(thrown);
 }

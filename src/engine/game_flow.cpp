@@ -1,6 +1,7 @@
 #include "engine/game_flow.h"
 
 #include "engine/dice_roll.h"
+#include "engine/game_log.h"
 #include "engine/game_state.h"
 #include "engine/outlets.h"
 #include "engine/statistics.h"
@@ -10,6 +11,7 @@ void StartGame() {
   outlets.StopAlternationTimer();
   ResetGame();
   ResetTurn();
+  LogNewGame();
   outlets.ShowActionButton();
   outlets.EnableActionButton(false);
   outlets.RepaintBoard();

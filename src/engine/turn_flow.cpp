@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/dice_roll.h"
+#include "engine/game_log.h"
 #include "engine/outlets.h"
 #include "engine/scoring.h"
 #include "engine/statistics.h"
@@ -55,6 +56,8 @@ void TakeLastRow(Outlets& outlets) {
     return;
   }
   --gameState.turnsLeft;
+  LogScore(*row);
+  LogGameOver();
   outlets.SetActionCaption(ActionCaption::NewGame);
   outlets.EnableActionButton(true);
   outlets.DrawMessageArea(GameOverText);
@@ -122,6 +125,7 @@ void ScoreCommand() {
   DrawingScope scope;
   Outlets& outlets = CurrentOutlets();
   outlets.InvertRow(gameState.pendingRow);
+  LogScore(gameState.pendingRow);
   gameState.pendingRow = NoRow;
   --gameState.turnsLeft;
 
@@ -142,6 +146,7 @@ void ScoreCommand() {
     return;
   }
 
+  LogGameOver();
   outlets.EnableActionButton(true);
   outlets.SetActionCaption(ActionCaption::NewGame);
   outlets.DrawMessageArea(GameOverText);

@@ -38,6 +38,12 @@ std::string NameText(const std::string& name) {
   return line;
 }
 
+std::string Quoted(std::string_view text) {
+  std::string quoted(1, '"');
+  quoted.append(text).push_back('"');
+  return quoted;
+}
+
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t at = 0;
@@ -115,8 +121,8 @@ Fault RecordReader::Line(std::string_view line, int number) {
       {"end", &RecordReader::End, true},
   };
   const Kind* kind = std::find_if(std::begin(kinds), std::end(kinds), [&](const Kind& k) { return k.word == words[0]; });
-  if (kind == std::end(kinds)) return "\"" + std::string(words[0]) + "\" does not begin a line of a game record";
-  if (kind->inGame && !game_) return "\"" + std::string(words[0]) + "\" outside a game";
+  if (kind == std::end(kinds)) return Quoted(words[0]) + " does not begin a line of a game record";
+  if (kind->inGame && !game_) return Quoted(words[0]) + " outside a game";
   if (!kind->inGame && game_) return "a new game before the end of the one that began on line " + std::to_string(gameLine_);
   if (!kind->inGame) gameLine_ = number;
   return (this->*kind->read)(line, words);
@@ -129,9 +135,9 @@ Fault RecordReader::Finish() {
 
 Fault RecordReader::Game(std::string_view, const std::vector<std::string_view>& words) {
   if (words.size() != 3) return std::string("a game line is: game DATE PLAYERS");
-  if (!IsLocalTime(words[1])) return "\"" + std::string(words[1]) + "\" is not a date and time such as 2026-12-18T10:15:00";
+  if (!IsLocalTime(words[1])) return Quoted(words[1]) + " is not a date and time such as 2026-12-18T10:15:00";
   const auto players = WholeNumber(words[2], 1, MaxPlayers);
-  if (!players) return "a game has 1 or 2 players, not \"" + std::string(words[2]) + "\"";
+  if (!players) return "a game has 1 or 2 players, not " + Quoted(words[2]);
   game_.emplace();
   game_->date = words[1];
   game_->players = *players;
@@ -167,16 +173,16 @@ Fault RecordReader::Turn(std::string_view, const std::vector<std::string_view>& 
   turn.rolls = static_cast<std::int16_t>(throws + 1);
   for (std::size_t k = 0; k <= throws; ++k) {
     const std::string_view roll = words[2 + 2 * k];
-    if (roll.size() != DiceCount) return "a roll of " + std::to_string(roll.size()) + " dice: \"" + std::string(roll) + "\"";
+    if (roll.size() != DiceCount) return "a roll of " + std::to_string(roll.size()) + " dice: " + Quoted(roll);
     for (int i = 0; i < DiceCount; ++i) {
-      if (roll[i] < '1' || roll[i] > '6') return "a face outside 1 to 6 in \"" + std::string(roll) + "\"";
+      if (roll[i] < '1' || roll[i] > '6') return "a face outside 1 to 6 in " + Quoted(roll);
       turn.faces[k][i] = static_cast<std::int16_t>(roll[i] - '1');
     }
     if (k == 0) continue;
     const std::string_view mask = words[1 + 2 * k];
     const bool wellFormed = mask.size() == DiceCount && std::all_of(mask.begin(), mask.end(), [](char c) { return c == Kept || c == Thrown; });
     if (!wellFormed || mask.find(Thrown) == std::string_view::npos) {
-      return "\"" + std::string(mask) + "\" is not a throw: five dice, x for one thrown again, - for one kept, at least one x";
+      return Quoted(mask) + " is not a throw: five dice, x for one thrown again, - for one kept, at least one x";
     }
     for (int i = 0; i < DiceCount; ++i) {
       if (mask[i] == Thrown) {
@@ -188,7 +194,7 @@ Fault RecordReader::Turn(std::string_view, const std::vector<std::string_view>& 
     }
   }
   const auto row = WholeNumber(words.back(), 1, static_cast<int>(std::size(ScoringRows)));
-  if (!row) return "a row outside 1 to 13: \"" + std::string(words.back()) + "\"";
+  if (!row) return "a row outside 1 to 13: " + Quoted(words.back());
   turn.row = ScoringRows[*row - 1];
   PlayedCard& card = cards_[player];
   if (card[turn.row] != EmptyCell) return "row " + std::to_string(*row) + " of player " + std::to_string(player + 1) + " filled twice";
@@ -206,7 +212,7 @@ Fault RecordReader::End(std::string_view, const std::vector<std::string_view>& w
   for (int p = 0; p < game_->players; ++p) {
     const int total = CardTotal(cards_[p]);
     if (WholeNumber(words[1 + p], 0, total) != total) {  // no more than the card holds
-      return "player " + std::to_string(p + 1) + "'s total is " + std::to_string(total) + ", not \"" + std::string(words[1 + p]) + "\"";
+      return "player " + std::to_string(p + 1) + "'s total is " + std::to_string(total) + ", not " + Quoted(words[1 + p]);
     }
     game_->totals[p] = total;
   }
@@ -217,17 +223,27 @@ Fault RecordReader::End(std::string_view, const std::vector<std::string_view>& w
 
 }  // namespace
 
+std::string RecordDate(std::time_t when) {
+  std::tm local{};
+  char text[32] = "1970-01-01T00:00:00";
+  if (localtime_r(&when, &local)) std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
+  return text;
+}
+
 std::string FormatGameRecord(const PlayedGame& game) {
-  std::string text = "game " + game.date + " " + std::to_string(game.players) + "\n";
-  for (int p = 0; p < game.players; ++p) text += "player " + std::to_string(p + 1) + " " + NameText(game.names[p]) + "\n";
-  for (const PlayedTurn& turn : game.turns) {
-    text += "turn " + std::to_string(turn.player + 1) + " " + RollText(turn.faces[0]);
-    for (int k = 1; k < turn.rolls; ++k) text += " " + ThrowText(turn.thrown[k - 1]) + " " + RollText(turn.faces[k]);
-    text += " " + std::to_string(RowNumber(turn.row)) + "\n";
+  std::string text;
+  text.append("game ").append(game.date).append(" ").append(std::to_string(game.players)).append("\n");
+  for (int p = 0; p < game.players; ++p) {
+    text.append("player ").append(std::to_string(p + 1)).append(" ").append(NameText(game.names[p])).append("\n");
   }
-  text += "end";
-  for (int p = 0; p < game.players; ++p) text += " " + std::to_string(game.totals[p]);
-  return text + "\n";
+  for (const PlayedTurn& turn : game.turns) {
+    text.append("turn ").append(std::to_string(turn.player + 1)).append(" ").append(RollText(turn.faces[0]));
+    for (int k = 1; k < turn.rolls; ++k) text.append(" ").append(ThrowText(turn.thrown[k - 1])).append(" ").append(RollText(turn.faces[k]));
+    text.append(" ").append(std::to_string(RowNumber(turn.row))).append("\n");
+  }
+  text.append("end");
+  for (int p = 0; p < game.players; ++p) text.append(" ").append(std::to_string(game.totals[p]));
+  return text.append("\n");
 }
 
 RecordReading ReadGameRecords(std::string_view text) {

@@ -11,12 +11,16 @@
 //   end 231 187                            each player's TOTAL SCORE
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/played_game.h"
+
+// The local date and time as a game line gives them: 2026-12-18T10:15:00.
+std::string RecordDate(std::time_t when);
 
 // The game's lines, each ending in a line feed; names are written as UTF-8.
 std::string FormatGameRecord(const PlayedGame& game);

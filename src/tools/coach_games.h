@@ -2,7 +2,11 @@
 // headless.
 #pragma once
 
+#include <functional>
+
 #include "coach/coach_table.h"
+#include "coach/strength.h"
+#include "engine/played_game.h"
 
 // The games' TOTAL SCOREs.
 struct GameSummary {
@@ -13,6 +17,9 @@ struct GameSummary {
 };
 
 // Plays the games (at least one) with the C library's generator seeded with
-// `seed`, as the game draws its dice. Takes over the engine's game state,
-// outlets and random source while it runs.
-GameSummary PlayCoachGames(const CoachTable& table, int games, unsigned seed);
+// `seed`, as the game draws its dice, each choice made at the strength
+// (whose own draws are seeded with `seed` too); `played` gets each game as
+// it ends. Takes over the engine's game state, outlets and random source
+// while it runs.
+GameSummary PlayCoachGames(const CoachTable& table, int games, unsigned seed, Strength strength = Strength::Perfect,
+                           const std::function<void(const PlayedGame&)>& played = {});
