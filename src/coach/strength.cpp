@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <vector>
@@ -45,7 +46,11 @@ bool ScoresNothing(const Choice& choice, const Position& position) {
 const char* StrengthWord(Strength strength) { return HabitsOf(strength).word; }
 
 std::optional<Strength> StrengthNamed(std::string_view word) {
-  const Habits* found = std::find_if(std::begin(habits), std::end(habits), [&](const Habits& h) { return h.word == word; });
+  const auto sameWord = [&](const Habits& h) {
+    return std::string_view(h.word).size() == word.size() &&
+           std::equal(word.begin(), word.end(), h.word, [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  };
+  const Habits* found = std::find_if(std::begin(habits), std::end(habits), sameWord);
   if (found == std::end(habits)) return std::nullopt;
   return found->strength;
 }

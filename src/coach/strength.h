@@ -13,7 +13,7 @@
 
 enum class Strength { Beginner, Good, Perfect };
 
-// "beginner", "good", "perfect"; any other word has no strength.
+// "beginner", "good", "perfect", in any case; any other word has no strength.
 const char* StrengthWord(Strength strength);
 std::optional<Strength> StrengthNamed(std::string_view word);
 

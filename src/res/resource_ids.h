@@ -19,6 +19,9 @@ constexpr int DefaultPlayersCommand = 214;
 constexpr int NewGameCommand = 215;  // also F2: counts the game in progress
 constexpr int HintCommand = 216;     // also H
 constexpr int ComputerPlayerCommand = 217;
+constexpr int BeginnerCommand = 218;  // the computer's strengths, in this order
+constexpr int GoodCommand = 219;
+constexpr int PerfectCommand = 220;
 
 // New Players.
 constexpr int FirstNameField = 105;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr char NumberKey[] = "Number";
 constexpr char OptionsKey[] = "Options";
+constexpr char StrengthKey[] = "Strength";
 constexpr char AnonymousName[] = "Anonymous";
 constexpr win::UINT MaxColorIndex = 15;
 
@@ -49,6 +50,10 @@ void LoadSettings() {
 
   settings.options =
       static_cast<std::uint16_t>(win::GetPrivateProfileInt(OptionsSection, OptionsKey, settings.options, path));
+
+  char strength[16];
+  win::GetPrivateProfileString(OptionsSection, StrengthKey, "", strength, sizeof strength, path);
+  settings.computerStrength = StrengthNamed(strength).value_or(Strength::Perfect);
 }
 
 // Every key is tried: one refused write does not keep the others back.
@@ -73,3 +78,5 @@ bool SaveColors() {
 }
 
 bool SaveOptions() { return WriteInteger(OptionsSection, OptionsKey, settings.options); }
+
+bool SaveStrength() { return WriteText(OptionsSection, StrengthKey, StrengthWord(settings.computerStrength)); }

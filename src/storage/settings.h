@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "coach/strength.h"
 #include "storage/executable_path.h"
 
 // Option bits of `Settings::options`; the other bits are kept as read.
@@ -24,6 +25,7 @@ constexpr ColorRoles DefaultColorRole = {2, 15, 0, 15, 0};
 struct Settings {
   std::uint16_t options = 0;
   ColorRoles colorRole = DefaultColorRole;
+  Strength computerStrength = Strength::Perfect;  // how well player 2 plays when the computer does
   char settingsPath[PathBufferSize] = {};  // VORREL.INI
   char helpPath[PathBufferSize] = {};      // VORREL.HLP
 };
@@ -42,8 +44,10 @@ void SetKeyDigit(char (&key)[N], int digit) {
   key[N - 2] = static_cast<char>('0' + digit);
 }
 
-// Reads the number of players, the two names, the colour roles and the
-// options from `settings.settingsPath`; a missing key keeps its default.
+// Reads the number of players, the two names, the colour roles, the
+// options and the computer's strength from `settings.settingsPath`; a
+// missing key keeps its default, and a strength the game does not know
+// reads as Perfect.
 // A number of players other than 1 or 2 reads as 1. What an interrupted
 // write left beside the file is removed first.
 void LoadSettings();
@@ -59,3 +63,6 @@ bool SaveColors();
 
 // Writes the whole option word.
 bool SaveOptions();
+
+// Writes "Strength": beginner, good or perfect.
+bool SaveStrength();

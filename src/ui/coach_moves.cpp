@@ -3,6 +3,7 @@
 #include "coach/advice.h"
 #include "coach/choice_moves.h"
 #include "coach/position.h"
+#include "coach/strength.h"
 #include "engine/game_state.h"
 #include "engine/outlets.h"
 #include "engine/turn_flow.h"
@@ -19,12 +20,20 @@ constexpr UINT StepMs = 600;
 
 bool hintWaiting = false;
 
-// The coach's best choice, made as a person's clicks would make it.
-void MakeBestChoice(const CoachTable& table) {
-  const Advice advice = Advise(table, CurrentPosition());
+// The computer's own draws for the lesser strengths, apart from the dice's.
+std::mt19937& ComputerDraws() {
+  static std::mt19937 draws(GetTickCount());
+  return draws;
+}
+
+// The choice of a player of the strength, made as a person's clicks would
+// make it.
+void MakeChoiceAt(const CoachTable& table, Strength strength) {
+  const Position position = CurrentPosition();
+  const Advice advice = Advise(table, position);
   if (advice.choices.empty()) return;
   DrawingScope drawing;
-  PrepareChoice(advice.choices.front());
+  PrepareChoice(ChooseAtStrength(advice, position, strength, ComputerDraws()));
   UpdateActionButton();
 }
 
@@ -46,7 +55,7 @@ void Hint(HWND mainWindow) {
     SetCursor(LoadCursor(HINSTANCE(), IDC_WAIT));
     return;
   }
-  MakeBestChoice(*table);
+  MakeChoiceAt(*table, Strength::Perfect);
 }
 
 void GiveWaitingHint(HWND mainWindow) {
@@ -74,7 +83,7 @@ void ComputerStep(HWND mainWindow) {
     } else if (AnyDieMarked()) {
       RollCommand();
     } else {
-      MakeBestChoice(*table);
+      MakeChoiceAt(*table, settings.computerStrength);
     }
   }
   PaceComputer(mainWindow);

@@ -1,5 +1,7 @@
 #include "ui/commands.h"
 
+#include <iterator>
+
 #include "dialogs/about_box.h"
 #include "dialogs/colors_dialog.h"
 #include "dialogs/high_scores_dialog.h"
@@ -101,6 +103,16 @@ void ToggleComputerPlayer(HWND, LPARAM) {
   SaveOptions();
 }
 
+// Takes effect at the computer's next choice.
+template <Strength strength>
+void SetComputerStrength(HWND, LPARAM) {
+  settings.computerStrength = strength;
+  SaveStrength();
+}
+
+// The menu's strength items, in the order of Strength.
+constexpr int StrengthItems[] = {BeginnerCommand, GoodCommand, PerfectCommand};
+
 // The new game starts once this command has returned.
 void NewGame(HWND mainWindow, LPARAM) {
   RestartGame();
@@ -124,6 +136,9 @@ constexpr HandlerEntry<void (*)(HWND, LPARAM)> Commands[] = {
     {NewGameCommand, NewGame},
     {HintCommand, HintNow},
     {ComputerPlayerCommand, ToggleComputerPlayer},
+    {BeginnerCommand, SetComputerStrength<Strength::Beginner>},
+    {GoodCommand, SetComputerStrength<Strength::Good>},
+    {PerfectCommand, SetComputerStrength<Strength::Perfect>},
 };
 
 UINT CheckFor(std::uint16_t option) { return (settings.options & option) != 0 ? MF_CHECKED : MF_UNCHECKED; }
@@ -146,4 +161,8 @@ void CheckOptionItems(HWND mainWindow) {
   CheckMenuItem(menu, DefaultPlayersCommand, MF_BYCOMMAND | CheckFor(DefaultPlayers));
   CheckMenuItem(menu, SubtotalHelpCommand, MF_BYCOMMAND | CheckFor(SubtotalHelp));
   CheckMenuItem(menu, ComputerPlayerCommand, MF_BYCOMMAND | CheckFor(ComputerPlaysSecond));
+  const int strength = static_cast<int>(settings.computerStrength);
+  for (int s = 0; s < static_cast<int>(std::size(StrengthItems)); ++s) {
+    CheckMenuItem(menu, StrengthItems[s], MF_BYCOMMAND | (s == strength ? MF_CHECKED : MF_UNCHECKED));
+  }
 }

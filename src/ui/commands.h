@@ -20,5 +20,6 @@ std::int16_t RunModalDialog(win::HWND owner, const char* templateName, win::DLGP
 
 // WM_INITMENUPOPUP, for any popup: the check marks of "Default players",
 // "Subtotal help" and "Computer plays player 2" show the option bits as
-// they are now.
+// they are now, and one of Beginner, Good and Perfect the computer's
+// strength.
 void CheckOptionItems(win::HWND mainWindow);

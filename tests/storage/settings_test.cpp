@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/game_state.h"
@@ -153,6 +154,27 @@ TEST_F(SettingsTest, ValuesOutOfRangeFallBack) {
     EXPECT_EQ(settings.colorRole[0], DefaultColorRole[0]);
     EXPECT_EQ(settings.options, c.optionWord) << c.options;
   }
+}
+
+// The computer's strength is a word of its own beside the option bits,
+// which keep their meaning; a missing or unknown word is Perfect.
+TEST_F(SettingsTest, StrengthReadsAsItsWordOrPerfect) {
+  const std::pair<const char*, Strength> cases[] = {
+      {"", Strength::Perfect},         {"Strength=beginner\n", Strength::Beginner}, {"Strength=Good\n", Strength::Good},
+      {"Strength=perfect\n", Strength::Perfect}, {"Strength=expert\n", Strength::Perfect}, {"Strength=\n", Strength::Perfect},
+      {"Strength=goodish\n", Strength::Perfect}, {"Strength=0\n", Strength::Perfect},
+  };
+  for (const auto& [line, strength] : cases) {
+    SetFileText("[Options]\nOptions=4\n"s + line);
+    Restart();
+    EXPECT_EQ(settings.computerStrength, strength) << line;
+    EXPECT_EQ(settings.options, ComputerPlaysSecond) << line;
+  }
+  settings.computerStrength = Strength::Beginner;
+  EXPECT_TRUE(SaveStrength());
+  EXPECT_EQ(FileText(), "[Options]\nOptions=4\nStrength=beginner\n");
+  Restart();
+  EXPECT_EQ(settings.computerStrength, Strength::Beginner);
 }
 
 // A damaged or hand-edited file loads, and storing every setting keeps what

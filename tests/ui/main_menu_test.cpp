@@ -5,6 +5,8 @@
 // run that item.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -127,6 +129,25 @@ TEST_F(MainMenuTest, AltTitleLetterThenItemLetterOpensThatDialog) {
     EXPECT_EQ(opened, c.caption);
     EXPECT_EQ(GetActiveWindow(), window);
   }
+}
+
+// The computer's strength: exactly one of its three items is checked as a
+// popup opens, Perfect with none stored; a choice is stored at once.
+TEST_F(MainMenuTest, OneStrengthIsCheckedAndAChoiceIsStored) {
+  const UINT items[] = {BeginnerCommand, GoodCommand, PerfectCommand};
+  auto checked = [&] {
+    SendMessage(window, WM_INITMENUPOPUP, MenuWord(Popup(1)), 1);
+    std::string marks;
+    for (UINT item : items) marks += (GetMenuState(GetMenu(window), item, MF_BYCOMMAND) & MF_CHECKED) ? 'x' : '-';
+    return marks;
+  };
+  EXPECT_EQ(checked(), "--x");
+  SendMessage(window, WM_COMMAND, GoodCommand, 0);
+  EXPECT_EQ(checked(), "-x-");
+  EXPECT_EQ(settings.computerStrength, Strength::Good);
+  std::ifstream file(SettingsFile());
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Strength=good\n"), std::string::npos) << text;
 }
 
 }  // namespace
