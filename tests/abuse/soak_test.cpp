@@ -66,11 +66,6 @@ class SoakTest : public main_window_test::BoardPlayTest {
     }
   }
 
-  // The headless backend logs every rectangle it presents, for tests that
-  // count them; the soak drops the log after each game so that the memory
-  // it reports is the program's own.
-  void ForgetPresents() { headless->ForgetPresents(Shown(window)); }
-
   void Report(int game) {
     const win::LayerCounts counts = win::CountLayer();
     std::printf("game %4d: VmRSS %ld kB; %zu windows, %zu DCs, %zu GDI objects, %zu menus\n", game, ResidentKb(),
@@ -95,7 +90,6 @@ TEST_F(SoakTest, ThousandGames) {
       if (g > 1) Press(win::VK_F2);
       PlayOut(table);
       if (HasFatalFailure()) return;
-      ForgetPresents();
       ++game;
       for (int p = 0; p < players; ++p) {
         sums[p] += gameState.rows[RowTotal].score[p];

@@ -25,6 +25,21 @@ TEST(HeadlessClockTest, ReadsAndWaitsAdvanceTheClockAndItWraps) {
   EXPECT_EQ(backend.Now(), 4000u) << "an event that is there costs no time";
 }
 
+// The log of presented rectangles keeps a bounded tail, however long the
+// run, and still gives a test the rectangles since its count.
+TEST(HeadlessPresentsTest, ALongRunKeepsTheLatestRectanglesOnly) {
+  HeadlessBackend backend;
+  const BackendWindow w = backend.CreateWindow(BackendWindowDesc{.width = 8, .height = 8});
+  const Surface surface(8, 8, 1);
+  constexpr int Presents = 100000;
+  for (int i = 0; i < Presents; ++i) backend.Present(w, surface, RECT{0, 0, 1 + i % 8, 1});
+  const HeadlessWindow* window = backend.Window(w);
+  EXPECT_EQ(window->presentCount, static_cast<std::size_t>(Presents));
+  EXPECT_LT(window->recentPresents.size(), 10000u);
+  EXPECT_THAT(backend.PresentsSince(w, Presents - 2), ::testing::ElementsAre(RECT{0, 0, 7, 1}, RECT{0, 0, 8, 1}));
+  EXPECT_TRUE(backend.PresentsSince(w, Presents).empty());
+}
+
 // Reads a PNG file back into rows of 0x00RRGGBB.
 std::vector<std::vector<Pixel>> ReadPng(const std::string& path) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);

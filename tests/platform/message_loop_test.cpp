@@ -100,6 +100,26 @@ TEST_F(MessageLoopTest, AnotherThreadsPostsReachTheLoopUnlessTheirWindowHasGone)
   EXPECT_THAT(messageLog, ElementsAre("main WM_USER"));
 }
 
+// A replayed run decides when another thread's post arrives: held, the
+// post joins the queue only once the test lets it in.
+TEST_F(MessageLoopTest, AHeldPostFromAnotherThreadWaitsUntilLetIn) {
+  ShutdownLayer();
+  Start(HeadlessOptions{.holdOtherThreadsPosts = true});
+  HWND main = MakeMain();
+  Log({WM_USER});
+  std::thread([&] { PostMessage(main, WM_USER, 0, 0); }).join();
+  SetTimer(main, 1, 500, nullptr);
+  int ticks = 0;
+  onMessage = [&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message == WM_TIMER && ++ticks == 2) headless->LetOtherThreadsPostsIn();
+    if (message == WM_USER) PostQuitMessage(0);
+    return std::nullopt;
+  };
+  RunLoop();
+  EXPECT_EQ(ticks, 2);
+  EXPECT_THAT(messageLog, ElementsAre("main WM_USER"));
+}
+
 TEST_F(MessageLoopTest, ALateTimerTicksOnceAndAKilledOneNeverAgain) {
   HWND main = MakeMain();
   Log({WM_TIMER});

@@ -144,7 +144,7 @@ TEST_F(PaintTest, NothingIsDrawnOnScreenBeforeShowWindow) {
   HWND hidden = MakeMain("hidden");
   Pump();
   const HeadlessWindow* shown = headless->Window(GetBackendWindow(hidden));
-  EXPECT_TRUE(shown->presents.empty());
+  EXPECT_EQ(shown->presentCount, 0u);
   EXPECT_EQ(shown->show, BackendShow::Hidden);
   onMessage = nullptr;
   ShowWindow(hidden, SW_SHOWNORMAL);

@@ -48,7 +48,7 @@ class CommandsTest : public MainWindowTest {
   }
 
   Surface Presented() const { return headless->Window(Shown(window))->presented; }
-  std::size_t Presents() const { return headless->Window(Shown(window))->presents.size(); }
+  std::size_t Presents() const { return headless->Window(Shown(window))->presentCount; }
 
   bool Checked(WPARAM command) const {
     return (GetMenuState(GetMenu(window), static_cast<UINT>(command), MF_BYCOMMAND) & MF_CHECKED) != 0;
@@ -234,12 +234,12 @@ TEST_F(CommandsTest, SubtotalHelpRedrawsOnlyTheSubtotalCell) {
   EXPECT_GT(changed, 0);
   EXPECT_EQ(outside, 0);
   const RECT rowOnScreen{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-  const std::vector<RECT>& shown = headless->Window(Shown(window))->presents;
-  ASSERT_GT(shown.size(), presents);
-  for (auto it = shown.begin() + static_cast<std::ptrdiff_t>(presents); it != shown.end(); ++it) {
+  const std::vector<RECT> shown = headless->PresentsSince(Shown(window), presents);
+  ASSERT_FALSE(shown.empty());
+  for (const RECT& present : shown) {
     RECT common;
-    IntersectRect(&common, &*it, &rowOnScreen);
-    EXPECT_EQ(common, *it) << "only the row reaches the screen";
+    IntersectRect(&common, &present, &rowOnScreen);
+    EXPECT_EQ(common, present) << "only the row reaches the screen";
   }
 
   Command(SubtotalHelpCommand);

@@ -106,9 +106,9 @@ TEST_F(PlayTest, EachFaceChangeOfARollReachesTheScreen) {
   StartGameWith("");
   ClickDie(0);
   ClickDie(3);
-  const std::size_t presentsBefore = headless->Window(Shown(window))->presents.size();
+  const std::size_t presentsBefore = headless->Window(Shown(window))->presentCount;
   ClickButton();
-  const std::vector<RECT>& presents = headless->Window(Shown(window))->presents;
+  const std::vector<RECT> presents = headless->PresentsSince(Shown(window), presentsBefore);
   constexpr int rolling[] = {0, 3};
   const auto touchesRollingDie = [&](const RECT& present) {
     return std::any_of(std::begin(rolling), std::end(rolling), [&](int die) {
@@ -120,8 +120,7 @@ TEST_F(PlayTest, EachFaceChangeOfARollReachesTheScreen) {
       return IntersectRect(&common, &dieRect, &present) != FALSE;
     });
   };
-  const auto diePresents = std::count_if(presents.begin() + static_cast<std::ptrdiff_t>(presentsBefore),
-                                         presents.end(), touchesRollingDie);
+  const auto diePresents = std::count_if(presents.begin(), presents.end(), touchesRollingDie);
   EXPECT_EQ(diePresents, 10) << "five passes over two dice";
 }
 

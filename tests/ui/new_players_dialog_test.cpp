@@ -276,7 +276,7 @@ TEST_F(NewPlayersTest, TheBoardBehindTheDialog) {
   // The alternation timer, as a finished two players' game starts it.
   SetTimer(window, 2, 4000, nullptr);
   const BackendWindow board = Shown(window);
-  const std::size_t presents = headless->Window(board)->presents.size();
+  const std::size_t presents = headless->Window(board)->presentCount;
   std::vector<std::int16_t> shownPlayers;
   HWND dialog;
   std::vector<std::function<void()>> steps{[&] {
@@ -299,7 +299,7 @@ TEST_F(NewPlayersTest, TheBoardBehindTheDialog) {
   EXPECT_EQ(gameState.stats[0].gamesPlayed, 0) << "F2 was dropped";
   EXPECT_NE(std::count(shownPlayers.begin(), shownPlayers.end(), 0), 0);
   EXPECT_NE(std::count(shownPlayers.begin(), shownPlayers.end(), 1), 0);
-  EXPECT_GT(headless->Window(board)->presents.size(), presents) << "the cards were painted";
+  EXPECT_GT(headless->Window(board)->presentCount, presents) << "the cards were painted";
 }
 
 }  // namespace

@@ -92,6 +92,11 @@ class Backend {
   // Any thread may call this: the WaitEvent under way, or else the next
   // one, returns false at once.
   virtual void Wake() = 0;
+  // Whether the loop takes in now what other threads have posted. A
+  // backend that replays a fixed course of events may hold such messages
+  // back to a point of that course, so that a thread's speed cannot change
+  // what the program does.
+  virtual bool TakesOtherThreadsPosts() { return true; }
 
   virtual void SetCursor(const Image* cursor) = 0;  // nullptr hides it
   virtual void WarpPointer(BackendWindow w, POINT pos) = 0;

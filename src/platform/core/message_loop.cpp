@@ -20,7 +20,7 @@ namespace {
 // Messages other threads posted join the queue on the loop's thread, where
 // a window gone since can be told.
 void TakeOtherThreadsPosts(detail::LayerState& layer) {
-  if (!layer.otherThreadsPosted) return;
+  if (!layer.otherThreadsPosted || !layer.backend->TakesOtherThreadsPosts()) return;
   std::vector<MSG> taken;
   {
     std::lock_guard lock(layer.otherThreadsLock);

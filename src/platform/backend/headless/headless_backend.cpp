@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/api/keys.h"
 #include "platform/geometry/rect.h"
@@ -17,6 +18,9 @@ constexpr int kCascadeStep = 24;
 // Waits for ever in a row with nothing delivered, after which the test is
 // taken to be stuck.
 constexpr int kFruitlessIdleLimit = 1000;
+// Presented rectangles kept per window: far more than one operation
+// presents, while a long run keeps its memory flat.
+constexpr std::size_t kKeptPresents = 1024;
 
 }  // namespace
 
@@ -59,12 +63,15 @@ POINT HeadlessBackend::WindowPosition(BackendWindow w) const {
 void HeadlessBackend::Present(BackendWindow w, const Surface& surface, const RECT& rect) {
   auto it = windows_.find(w);
   if (it == windows_.end()) return;
-  Surface& shown = it->second.presented;
+  HeadlessWindow& window = it->second;
+  ++window.presentCount;
+  window.recentPresents.push_back(rect);
+  if (window.recentPresents.size() > kKeptPresents) window.recentPresents.pop_front();
+  Surface& shown = window.presented;
   if (shown.width != surface.width || shown.height != surface.height || shown.scale != surface.scale) {
     shown = Surface(surface.width, surface.height, surface.scale);
   }
   RECT r = geometry::Intersect(rect, RECT{0, 0, surface.width, surface.height});
-  it->second.presents.push_back(rect);
   if (geometry::IsEmpty(r)) return;
   int s = surface.scale;
   for (int y = r.top * s; y < r.bottom * s; ++y) {
@@ -91,6 +98,15 @@ bool HeadlessBackend::WaitEvent(BackendEvent& out, std::uint32_t timeoutMs) {
   out = std::move(events_.front());
   events_.pop_front();
   return true;
+}
+
+void HeadlessBackend::Wake() {
+  if (!options_.holdOtherThreadsPosts) woken_ = true;
+}
+
+bool HeadlessBackend::TakesOtherThreadsPosts() {
+  if (!options_.holdOtherThreadsPosts) return true;
+  return std::exchange(letPostsIn_, false);
 }
 
 void HeadlessBackend::WarpPointer(BackendWindow w, POINT pos) { warps_.emplace_back(w, pos); }
@@ -170,11 +186,12 @@ const HeadlessWindow* HeadlessBackend::Window(BackendWindow w) const {
   return it == windows_.end() ? nullptr : &it->second;
 }
 
-void HeadlessBackend::ForgetPresents(BackendWindow w) {
-  auto it = windows_.find(w);
-  if (it == windows_.end()) return;
-  it->second.presents.clear();
-  it->second.presents.shrink_to_fit();
+std::vector<RECT> HeadlessBackend::PresentsSince(BackendWindow w, std::size_t count) const {
+  const HeadlessWindow* window = Window(w);
+  if (!window || count >= window->presentCount) return {};
+  const std::size_t wanted = std::min(window->presentCount - count, window->recentPresents.size());
+  return std::vector<RECT>(window->recentPresents.end() - static_cast<std::ptrdiff_t>(wanted),
+                           window->recentPresents.end());
 }
 
 std::vector<BackendWindow> HeadlessBackend::Windows() const {

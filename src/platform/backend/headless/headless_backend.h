@@ -19,6 +19,10 @@ struct HeadlessOptions {
   int displayScale = 1;
   SIZE screen{1024, 768};
   bool mousePresent = true;
+  // Messages other threads post wait until the test lets them in
+  // (LetOtherThreadsPostsIn), and their wake is not seen: a worker's speed
+  // then cannot change the course of a replayed run.
+  bool holdOtherThreadsPosts = false;
 };
 
 // What the headless backend knows of one of its windows.
@@ -26,8 +30,9 @@ struct HeadlessWindow {
   BackendWindowDesc desc;
   POINT position;  // screen position of the content's top-left
   BackendShow show = BackendShow::Hidden;
-  Surface presented;           // the pixels as last presented
-  std::vector<RECT> presents;  // every rectangle presented, in order
+  Surface presented;             // the pixels as last presented
+  std::size_t presentCount = 0;  // rectangles presented in all
+  std::deque<RECT> recentPresents;  // the latest of them, oldest first, a bounded number
 };
 
 class HeadlessBackend : public Backend {
@@ -56,7 +61,8 @@ class HeadlessBackend : public Backend {
   // asks the idle handler for events; without one the test has a bug and
   // is ended.
   bool WaitEvent(BackendEvent& out, std::uint32_t timeoutMs) override;
-  void Wake() override { woken_ = true; }
+  void Wake() override;
+  bool TakesOtherThreadsPosts() override;
   void SetCursor(const Image* cursor) override { cursor_ = cursor; }
   void WarpPointer(BackendWindow w, POINT pos) override;
   void Beep() override { ++beeps_; }
@@ -77,14 +83,17 @@ class HeadlessBackend : public Backend {
   void RequestClose(BackendWindow w);
   std::size_t PendingEvents() const { return events_.size(); }
   void SetIdleHandler(std::function<void()> handler) { idle_ = std::move(handler); }
+  // With holdOtherThreadsPosts: what other threads have posted by now joins
+  // the queue at the loop's next look.
+  void LetOtherThreadsPostsIn() { letPostsIn_ = true; }
 
   // Observations.
   const HeadlessWindow* Window(BackendWindow w) const;
   // Every window that exists, oldest first.
   std::vector<BackendWindow> Windows() const;
-  // Drops the window's log of presented rectangles (long runs keep their
-  // memory flat with it).
-  void ForgetPresents(BackendWindow w);
+  // The rectangles the window presented since its presentCount was
+  // `count`, in order (those still kept).
+  std::vector<RECT> PresentsSince(BackendWindow w, std::size_t count) const;
   // The logical pixel (x, y) as last presented; CLR_INVALID outside.
   COLORREF PixelAt(BackendWindow w, int x, int y) const;
   // Writes the presented pixels as a PNG (for a failing test to show).
@@ -108,6 +117,7 @@ class HeadlessBackend : public Backend {
   std::deque<BackendEvent> events_;
   std::function<void()> idle_;
   std::atomic<bool> woken_ = false;
+  bool letPostsIn_ = false;
   int fruitlessIdles_ = 0;
   const Image* cursor_ = nullptr;
   std::vector<std::pair<BackendWindow, POINT>> warps_;
