@@ -15,7 +15,8 @@ void LogRoll(unsigned thrown);
 // Notes the row the current player has committed.
 void LogScore(RowIndex row);
 
-// Notes the end of the game: each player's TOTAL SCORE.
+// Notes the end of the game, before the last player's game is counted:
+// each player's TOTAL SCORE.
 void LogGameOver();
 
 // The game logged so far; complete once LogGameOver has been called and no

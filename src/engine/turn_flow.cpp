@@ -128,6 +128,7 @@ void ScoreCommand() {
   LogScore(gameState.pendingRow);
   gameState.pendingRow = NoRow;
   --gameState.turnsLeft;
+  if (gameState.turnsLeft == 0) LogGameOver();
 
   if (PlayerGameIsComplete(gameState.curPlayer)) {
     CountCompletedGame(outlets, gameState.curPlayer);
@@ -146,7 +147,6 @@ void ScoreCommand() {
     return;
   }
 
-  LogGameOver();
   outlets.EnableActionButton(true);
   outlets.SetActionCaption(ActionCaption::NewGame);
   outlets.DrawMessageArea(GameOverText);

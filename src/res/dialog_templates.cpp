@@ -79,6 +79,36 @@ DialogTemplate HighScoresTemplate() {
   return t;
 }
 
+// The player's summary and the turn above a table of the turn's decisions,
+// one row per roll; the buttons page through the turns and the players.
+DialogTemplate ReviewTemplate() {
+  struct Column {
+    const char* title;
+    int x;
+    int width;
+    DWORD style;
+  };
+  static constexpr Column columns[ReviewColumns] = {
+      {"Roll", 6, 18, RightText},       {"Dice", 30, 38, LeftText},  {"Played", 72, 90, LeftText},
+      {"The coach", 166, 90, LeftText}, {"Lost", 256, 22, RightText},
+  };
+  DialogTemplate t{CaptionedDialog, 5, 30, 284, 112, "Review of the Last Game", DialogFont, DialogPoints, {}};
+  t.items.push_back({"static", "", ReviewPlayerLine, LeftText, 6, 6, 272, 8});
+  t.items.push_back({"static", "", ReviewTurnLine, LeftText, 6, 18, 272, 8});
+  for (int c = 0; c < ReviewColumns; ++c) {
+    const Column& column = columns[c];
+    t.items.push_back({"static", column.title, -1, column.style, column.x, 32, column.width, 8});
+    for (int d = 0; d < ReviewRows; ++d) {
+      t.items.push_back({"static", "", ReviewCellBase + ReviewColumns * d + c, column.style, column.x, 44 + 12 * d, column.width, 8});
+    }
+  }
+  t.items.push_back({"button", "&Previous", ReviewPrevious, Button | WS_GROUP, 6, 92, 52, 14});
+  t.items.push_back({"button", "&Next", ReviewNext, Button, 62, 92, 52, 14});
+  t.items.push_back({"button", "Other p&layer", ReviewOtherPlayer, Button, 118, 92, 64, 14});
+  t.items.push_back({"button", "OK", IDOK, DefaultButton, 234, 92, 44, 14});
+  return t;
+}
+
 // The icon control holds no icon: it only marks where the die is drawn.
 DialogTemplate AboutTemplate() {
   return {CaptionedDialog, 15, 30, 184, 174, "About", DialogFont, DialogPoints,
@@ -97,8 +127,10 @@ void RegisterDialogTemplates() {
   static const DialogTemplate colors = ColorsTemplate();
   static const DialogTemplate highScores = HighScoresTemplate();
   static const DialogTemplate about = AboutTemplate();
+  static const DialogTemplate review = ReviewTemplate();
   RegisterDialogTemplate("VLWHO", newPlayers);
   RegisterDialogTemplate("VLCOLOR", colors);
   RegisterDialogTemplate("VLHISCORE", highScores);
   RegisterDialogTemplate("VLABOUT", about);
+  RegisterDialogTemplate("VLREVIEW", review);
 }

@@ -21,6 +21,7 @@ constexpr MenuTemplateItem MainMenuItems[] = {
     {"New &players...", NewPlayersCommand},
     {nullptr, 0, MF_SEPARATOR},
     {"H&int\tH", HintCommand},
+    {"Re&view last game", ReviewCommand},
     {nullptr, 0, MF_SEPARATOR},
     {"E&xit", ExitCommand},
     {"&Options", 0, MF_POPUP},

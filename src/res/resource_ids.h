@@ -22,6 +22,7 @@ constexpr int ComputerPlayerCommand = 217;
 constexpr int BeginnerCommand = 218;  // the computer's strengths, in this order
 constexpr int GoodCommand = 219;
 constexpr int PerfectCommand = 220;
+constexpr int ReviewCommand = 221;
 
 // New Players.
 constexpr int FirstNameField = 105;
@@ -35,6 +36,18 @@ constexpr int FirstColorList = 100;
 
 // About: the zero-size icon control that marks where the die stands.
 constexpr int DiePlace = 107;
+
+// Review: the lines above the table, the buttons, and the table's cells:
+// decision d (0..2) of the turn shown, column c (0..4: roll, dice, played,
+// coach's choice, points lost) is ReviewCellBase + ReviewColumns * d + c.
+constexpr int ReviewPlayerLine = 130;
+constexpr int ReviewTurnLine = 131;
+constexpr int ReviewPrevious = 132;
+constexpr int ReviewNext = 133;
+constexpr int ReviewOtherPlayer = 134;
+constexpr int ReviewColumns = 5;
+constexpr int ReviewRows = 3;  // a turn has at most three decisions, one after each roll
+constexpr int ReviewCellBase = 140;
 
 // High Scores: the controls of rank r (1..6) are these bases plus r.
 constexpr int RankIconBase = 107;

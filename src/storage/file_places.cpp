@@ -12,6 +12,7 @@ namespace {
 
 constexpr char SettingsFileName[] = "VORREL.INI";
 constexpr char HelpFileName[] = "VORREL.HLP";
+constexpr char JournalFileName[] = "games.txt";
 
 bool IsAbsolute(const char* folder) { return folder != nullptr && folder[0] == '/'; }
 
@@ -47,6 +48,24 @@ void ChooseSettingsFile(char (&path)[PathBufferSize], const char* configHome, co
 void LocateSettingsFile(char (&path)[PathBufferSize]) {
   PathBesideExecutable(SettingsFileName, path);
   ChooseSettingsFile(path, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+void ChooseJournalFile(char (&path)[PathBufferSize], const char* settingsPath, const char* settingsBesideExecutable,
+                       const char* stateHome, const char* home) {
+  path[0] = '\0';
+  if (NamesFile(settingsPath) && std::strcmp(settingsPath, settingsBesideExecutable) == 0) {
+    Store(path, FolderOf(settingsPath) + JournalFileName);
+  } else if (IsAbsolute(stateHome)) {
+    Store(path, std::string(stateHome) + "/vorrel/" + JournalFileName);
+  } else if (IsAbsolute(home)) {
+    Store(path, std::string(home) + "/.local/state/vorrel/" + JournalFileName);
+  }
+}
+
+void LocateJournalFile(char (&path)[PathBufferSize], const char* settingsPath) {
+  char beside[PathBufferSize];
+  PathBesideExecutable(SettingsFileName, beside);
+  ChooseJournalFile(path, settingsPath, beside, std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
 }
 
 void ChooseHelpFile(char (&path)[PathBufferSize], const char* dataFolder) {

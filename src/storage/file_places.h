@@ -19,6 +19,18 @@ void LocateSettingsFile(char (&path)[PathBufferSize]);
 // when the result would not fit, the path beside the executable stays.
 void ChooseSettingsFile(char (&path)[PathBufferSize], const char* configHome, const char* home);
 
+// The journal of finished games, games.txt: beside the settings file when
+// that lies beside the executable (a portable copy), otherwise
+// $XDG_STATE_HOME/vorrel/games.txt, or $HOME/.local/state/vorrel/games.txt
+// when XDG_STATE_HOME is unset or not absolute. Empty when there is no
+// such place.
+void LocateJournalFile(char (&path)[PathBufferSize], const char* settingsPath);
+
+// The choice itself, from the settings file's path and the one it would
+// have beside the executable.
+void ChooseJournalFile(char (&path)[PathBufferSize], const char* settingsPath, const char* settingsBesideExecutable,
+                       const char* stateHome, const char* home);
+
 // The help file VORREL.HLP: beside the executable when it is there,
 // otherwise in the installed data folder, found from the executable's
 // folder so that a moved prefix still works.
@@ -28,7 +40,7 @@ void LocateHelpFile(char (&path)[PathBufferSize]);
 // `dataFolder` is the data folder relative to the executable's folder.
 void ChooseHelpFile(char (&path)[PathBufferSize], const char* dataFolder);
 
-// Makes the missing folders above the settings file, mode 0700, so that
-// its first write can create it. A folder that cannot be made makes the
-// write fail, as a missing file in a read-only folder would.
+// Makes the missing folders above the settings file or the journal, mode
+// 0700, so that its first write can create it. A folder that cannot be
+// made makes the write fail, as a missing file in a read-only folder would.
 void MakeSettingsFolder(const char* path);

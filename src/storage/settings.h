@@ -28,6 +28,7 @@ struct Settings {
   Strength computerStrength = Strength::Perfect;  // how well player 2 plays when the computer does
   char settingsPath[PathBufferSize] = {};  // VORREL.INI
   char helpPath[PathBufferSize] = {};      // VORREL.HLP
+  char journalPath[PathBufferSize] = {};   // the journal of finished games; empty when there is none
 };
 
 // The program's settings. `Settings{}` is their state before loading.

@@ -12,6 +12,7 @@
 #include "ui/coach_moves.h"
 #include "ui/commands.h"
 #include "ui/dice_drawing.h"
+#include "ui/finished_games.h"
 #include "ui/main_timers.h"
 #include "ui/message_area.h"
 #include "ui/score_card.h"
@@ -65,9 +66,10 @@ class BoardOutlets final : public Outlets {
 
   std::uint32_t GetTickCount() override { return win::GetTickCount(); }
 
-  // The table is for people: the computer's games only count in the
-  // statistics.
+  // The last player's game ends the game, which is kept. The table is for
+  // people: the computer's games only count in the statistics.
   void PlayerGameComplete(int player) override {
+    if (gameState.turnsLeft == 0) KeepFinishedGame();
     if (ComputerPlays(player)) return;
     const std::int16_t rank = InsertHighScore(gameState.names[player], gameState.rows[RowTotal].score[player]);
     if (rank != 0) NewHighScoreRank = rank;

@@ -17,6 +17,8 @@
 #include "storage/high_score_table.h"
 #include "storage/settings.h"
 #include "ui/coach_moves.h"
+#include "ui/finished_games.h"
+#include "ui/review_opening.h"
 #include "ui/score_card.h"
 #include "ui/window_handles.h"
 
@@ -96,6 +98,8 @@ void ToggleDefaultPlayers(HWND, LPARAM) {
 
 void HintNow(HWND mainWindow, LPARAM) { Hint(mainWindow); }
 
+void ReviewNow(HWND mainWindow, LPARAM) { ReviewLastGame(mainWindow); }
+
 // Takes effect at once, also in the turn under way; with one player it
 // changes nothing.
 void ToggleComputerPlayer(HWND, LPARAM) {
@@ -135,6 +139,7 @@ constexpr HandlerEntry<void (*)(HWND, LPARAM)> Commands[] = {
     {DefaultPlayersCommand, ToggleDefaultPlayers},
     {NewGameCommand, NewGame},
     {HintCommand, HintNow},
+    {ReviewCommand, ReviewNow},
     {ComputerPlayerCommand, ToggleComputerPlayer},
     {BeginnerCommand, SetComputerStrength<Strength::Beginner>},
     {GoodCommand, SetComputerStrength<Strength::Good>},
@@ -161,6 +166,7 @@ void CheckOptionItems(HWND mainWindow) {
   CheckMenuItem(menu, DefaultPlayersCommand, MF_BYCOMMAND | CheckFor(DefaultPlayers));
   CheckMenuItem(menu, SubtotalHelpCommand, MF_BYCOMMAND | CheckFor(SubtotalHelp));
   CheckMenuItem(menu, ComputerPlayerCommand, MF_BYCOMMAND | CheckFor(ComputerPlaysSecond));
+  EnableMenuItem(menu, ReviewCommand, MF_BYCOMMAND | (LastFinishedGame() ? MF_ENABLED : MF_GRAYED));
   const int strength = static_cast<int>(settings.computerStrength);
   for (int s = 0; s < static_cast<int>(std::size(StrengthItems)); ++s) {
     CheckMenuItem(menu, StrengthItems[s], MF_BYCOMMAND | (s == strength ? MF_CHECKED : MF_UNCHECKED));

@@ -21,5 +21,5 @@ std::int16_t RunModalDialog(win::HWND owner, const char* templateName, win::DLGP
 // WM_INITMENUPOPUP, for any popup: the check marks of "Default players",
 // "Subtotal help" and "Computer plays player 2" show the option bits as
 // they are now, and one of Beginner, Good and Perfect the computer's
-// strength.
+// strength; "Review last game" is enabled once a game has finished.
 void CheckOptionItems(win::HWND mainWindow);

@@ -17,6 +17,7 @@
 #include "ui/color_scheme.h"
 #include "ui/commands.h"
 #include "ui/main_timers.h"
+#include "ui/review_opening.h"
 #include "ui/window_handles.h"
 
 using namespace win;
@@ -73,7 +74,10 @@ void OnInitMenuPopup(HWND hwnd, WPARAM, LPARAM) { CheckOptionItems(hwnd); }
 void OnEnterMenuLoop(HWND hwnd, WPARAM, LPARAM) { KillTimer(hwnd, ComputerTimer); }
 void OnExitMenuLoop(HWND hwnd, WPARAM, LPARAM) { PaceComputer(hwnd); }
 
-void OnCoachTableReady(HWND hwnd, WPARAM, LPARAM) { GiveWaitingHint(hwnd); }
+void OnCoachTableReady(HWND hwnd, WPARAM, LPARAM) {
+  GiveWaitingHint(hwnd);
+  OpenWaitingReview(hwnd);
+}
 
 void OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) { ClickBoard(hwnd, MAKEPOINT(lParam)); }
 

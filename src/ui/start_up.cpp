@@ -10,6 +10,7 @@
 #include "storage/settings.h"
 #include "ui/board_layout.h"
 #include "ui/color_scheme.h"
+#include "ui/finished_games.h"
 #include "ui/focus_stops.h"
 #include "ui/main_window.h"
 #include "ui/commands.h"
@@ -60,6 +61,8 @@ HWND CreateMainWindow(HINSTANCE instance, HINSTANCE prevInstance, int showComman
   std::srand(GetTickCount() & 0xFFFF);
   LocateHelpFile(settings.helpPath);
   LocateSettingsFile(settings.settingsPath);
+  LocateJournalFile(settings.journalPath, settings.settingsPath);
+  ForgetFinishedGames();
   LoadSettings();
   CreateColorObjects();
   if (!prevInstance && !RegisterMainClass(instance)) {

@@ -15,12 +15,13 @@ namespace {
 constexpr const char* StoredSettings = "[Players]\nName2=\n[Options]\nOptions=2\n";
 
 // Client points of the game's window. The Game menu opens below its
-// title; its items are 18 high, its separators 8, inside a 1-pixel border.
+// title; its items are 18 high, its separators 8, inside a 1-pixel border;
+// Exit comes after Hint and Review last game, each group with its separator.
 constexpr int GameMenuX = 21;
 constexpr int MenuBarY = -9;
 constexpr int MenuItemX = 40;
 constexpr int NewPlayersItemY = 1 + 44 + 9;
-constexpr int ExitItemY = 1 + 96 + 9;
+constexpr int ExitItemY = 1 + 114 + 9;
 // The New Players dialog's client area begins at (15, 65); its controls
 // are placed in dialog units, 4 of which make 6 pixels across, 8 make 13
 // down.

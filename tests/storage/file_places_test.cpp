@@ -72,6 +72,28 @@ TEST_F(FilePlacesTest, HelpBesideTheExecutableElseInTheDataFolder) {
   EXPECT_EQ(std::string(path), beside) << "a portable copy";
 }
 
+TEST_F(FilePlacesTest, JournalBesidePortableSettingsElseInTheStateFolder) {
+  struct Case {
+    const char* settings;
+    const char* stateHome;
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/opt/vorrel/VORREL.INI", "/s", "/h", "/opt/vorrel/games.txt"},
+      {"/h/.config/vorrel/VORREL.INI", "/s", "/h", "/s/vorrel/games.txt"},
+      {"/h/.config/vorrel/VORREL.INI", nullptr, "/h", "/h/.local/state/vorrel/games.txt"},
+      {"/h/.config/vorrel/VORREL.INI", "state", "/h", "/h/.local/state/vorrel/games.txt"},
+      {"/h/.config/vorrel/VORREL.INI", nullptr, nullptr, ""},
+      {"/opt/vorrel/", "/s", "/h", "/s/vorrel/games.txt"},  // no room for a name beside the executable
+  };
+  for (const Case& c : cases) {
+    char path[PathBufferSize] = "left over";
+    ChooseJournalFile(path, c.settings, "/opt/vorrel/VORREL.INI", c.stateHome, c.home);
+    EXPECT_STREQ(path, c.expected) << c.settings << " " << (c.stateHome ? c.stateHome : "(unset)");
+  }
+}
+
 TEST_F(FilePlacesTest, TheFirstWritesMakeTheMissingFoldersPrivate) {
   ASSERT_EQ(mkdir((dir_ + "/home").c_str(), 0755), 0);
   const std::string folder = dir_ + "/home/.config/vorrel";

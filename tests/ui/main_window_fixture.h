@@ -52,6 +52,7 @@ class MainWindowTest : public testing::Test {
     ASSERT_GE(lockFd_, 0);
     ASSERT_EQ(flock(lockFd_, LOCK_EX), 0);
     std::remove(SettingsFile().c_str());
+    std::remove(JournalFile().c_str());
     gameState = GameState{};
     settings = Settings{};
     windowHandles = WindowHandles{};
@@ -65,10 +66,13 @@ class MainWindowTest : public testing::Test {
                  drawingSet.smallFont)
         << "the drawing set outlives the program";
     std::remove(SettingsFile().c_str());
+    std::remove(JournalFile().c_str());
     if (lockFd_ >= 0) close(lockFd_);
   }
 
   static std::string SettingsFile() { return BesideTest("VORREL.INI"); }
+  // The journal of a portable copy, beside the settings file.
+  static std::string JournalFile() { return BesideTest("games.txt"); }
   static void WriteSettings(const std::string& text) { std::ofstream(SettingsFile()) << text; }
 
   void StartLayer(win::HeadlessOptions options = {}) {
