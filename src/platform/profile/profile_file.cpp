@@ -56,7 +56,10 @@ std::string DirectoryOf(const std::string& path) {
 
 // The temporary file's name without its random part.
 std::string TemporaryPrefix(const std::string& target) {
-  return "." + target.substr(DirectoryOf(target).size()) + kTemporaryMarker;
+  std::string prefix = ".";
+  prefix.append(target, DirectoryOf(target).size());
+  prefix += kTemporaryMarker;
+  return prefix;
 }
 
 bool IsRandomPart(std::string_view text) {
