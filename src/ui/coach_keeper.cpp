@@ -2,7 +2,6 @@
 
 #include <pthread.h>
 
-#include <chrono>
 #include <csignal>
 #include <future>
 #include <optional>
@@ -36,15 +35,24 @@ void StartWorker(HWND mainWindow) {
 }  // namespace
 
 const CoachTable* CoachTableOrStart(HWND mainWindow) {
-  // A table finished for an earlier window is taken here as well.
-  if (!table && finished.valid() && finished.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    table.emplace(finished.get());
-  }
   if (table) return &*table;
   if (!worker.valid()) StartWorker(mainWindow);
   return nullptr;
 }
 
+void TakeCoachTable() {
+  if (!table && finished.valid()) table.emplace(finished.get());
+}
+
+bool CoachTableBeingMade() { return !table && worker.valid(); }
+
 void WaitForCoachWorker() {
   if (worker.valid()) worker.wait();
+}
+
+void ForgetCoachTable() {
+  WaitForCoachWorker();
+  table.reset();
+  finished = {};
+  worker = {};
 }

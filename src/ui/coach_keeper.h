@@ -14,5 +14,19 @@ constexpr win::UINT CoachTableReady = win::WM_USER + 1;
 // worker, which posts CoachTableReady to `mainWindow` when done.
 const CoachTable* CoachTableOrStart(win::HWND mainWindow);
 
-// The window is going: waits for a worker still at work.
+// Takes over the table of a worker that has finished: at CoachTableReady,
+// or once the window is going. The loop's thread sees the table only from
+// here, never at whatever moment the worker happens to finish, so the
+// post's arrival alone decides when the coach can move.
+void TakeCoachTable();
+
+// A worker has started and its table is not taken over yet.
+bool CoachTableBeingMade();
+
+// Waits for a worker still at work, which has posted CoachTableReady by
+// then.
 void WaitForCoachWorker();
+
+// No table and no worker, as in a fresh process (for tests that start the
+// program more than once and must replay it exactly).
+void ForgetCoachTable();

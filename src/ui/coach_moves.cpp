@@ -1,5 +1,7 @@
 #include "ui/coach_moves.h"
 
+#include <optional>
+
 #include "coach/advice.h"
 #include "coach/choice_moves.h"
 #include "coach/position.h"
@@ -20,10 +22,13 @@ constexpr UINT StepMs = 600;
 
 bool hintWaiting = false;
 
-// The computer's own draws for the lesser strengths, apart from the dice's.
+// The computer's own draws for the lesser strengths, apart from the dice's,
+// seeded at the first draw of each window.
+std::optional<std::mt19937> computerDraws;
+
 std::mt19937& ComputerDraws() {
-  static std::mt19937 draws(GetTickCount());
-  return draws;
+  if (!computerDraws) computerDraws.emplace(GetTickCount());
+  return *computerDraws;
 }
 
 // The choice of a player of the strength, made as a person's clicks would
@@ -63,6 +68,11 @@ void GiveWaitingHint(HWND mainWindow) {
   hintWaiting = false;
   SetCursor(LoadCursor(HINSTANCE(), IDC_ARROW));
   Hint(mainWindow);
+}
+
+void EndCoachMoves() {
+  hintWaiting = false;
+  computerDraws.reset();
 }
 
 void PaceComputer(HWND mainWindow) {

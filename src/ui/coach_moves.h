@@ -23,6 +23,10 @@ void Hint(win::HWND mainWindow);
 // The coach's table is ready: a hint that waited for it is given.
 void GiveWaitingHint(win::HWND mainWindow);
 
+// The window is going: a hint that waits goes with it, and the computer's
+// draws start afresh in the next window, as in a fresh process.
+void EndCoachMoves();
+
 // Runs the computer's timer exactly while the computer has the turn.
 void PaceComputer(win::HWND mainWindow);
 

@@ -41,8 +41,11 @@ void OnCreate(HWND hwnd, WPARAM, LPARAM) {
   InstallBoardOutlets(hwnd);
 }
 
+// The table of a worker still at work is kept for a later window.
 void OnDestroy(HWND hwnd, WPARAM, LPARAM) {
   WaitForCoachWorker();
+  TakeCoachTable();
+  EndCoachMoves();
   RemoveBoardOutlets();
   DestroyDrawingSet();
   WinHelp(hwnd, "WINHELP.HLP", HELP_QUIT, 0);
@@ -75,6 +78,7 @@ void OnEnterMenuLoop(HWND hwnd, WPARAM, LPARAM) { KillTimer(hwnd, ComputerTimer)
 void OnExitMenuLoop(HWND hwnd, WPARAM, LPARAM) { PaceComputer(hwnd); }
 
 void OnCoachTableReady(HWND hwnd, WPARAM, LPARAM) {
+  TakeCoachTable();
   GiveWaitingHint(hwnd);
   OpenWaitingReview(hwnd);
 }
