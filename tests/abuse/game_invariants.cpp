@@ -1,8 +1,11 @@
 #include "game_invariants.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -82,4 +85,18 @@ std::string GameFault(const GameState& game) {
            std::to_string(played) + " turns";
   }
   return {};
+}
+
+std::string HighScoreFault(const char* name, std::int16_t total, const StoredHighScores& before,
+                           const StoredHighScores& after) {
+  const HighScoreRecord last = DecodeHighScore(before.back());
+  if (!last.Empty() && std::atoi(std::string(RecordScore(last)).c_str()) > total) return {};
+  const HighScoreRecord expected = MakeHighScoreRecord(name, total, std::tm{});
+  const std::size_t nameAndScore = RecordName(expected).size() + RecordScore(expected).size();
+  const std::string_view wanted = std::string_view(expected.text).substr(0, nameAndScore);
+  for (const std::string& text : after) {
+    const HighScoreRecord entry = DecodeHighScore(text);
+    if (std::string_view(entry.text).substr(0, nameAndScore) == wanted) return {};
+  }
+  return "the high-score table lacks " + std::string(name) + "'s " + std::to_string(total);
 }

@@ -1,12 +1,24 @@
 #include "random_player.h"
 
+#include <algorithm>
 #include <iterator>
+#include <sstream>
 #include <vector>
 
 #include "engine/game_state.h"
 #include "game_invariants.h"
 #include "platform/api/keys.h"
+#include "platform/api/win_dialogs.h"
+#include "platform/api/win_gdi.h"
 #include "platform/api/win_user.h"
+#include "res/resource_ids.h"
+#include "start_settings.h"
+#include "storage/high_score_table.h"
+#include "ui/board_layout.h"
+#include "ui/coach_keeper.h"
+#include "ui/coach_moves.h"
+#include "ui/score_card.h"
+#include "ui/window_handles.h"
 
 namespace abuse {
 
@@ -29,16 +41,70 @@ constexpr int Keys[] = {
 };
 constexpr int Modifiers[] = {0, 0, 0, win::VK_MENU, win::VK_SHIFT, win::VK_CONTROL};
 
+// The keys that play the board.
+constexpr int PlayKeys[] = {win::VK_TAB,  win::VK_LEFT,  win::VK_RIGHT, win::VK_UP,
+                            win::VK_DOWN, win::VK_SPACE, win::VK_SPACE, win::VK_RETURN};
+
 // Pieces of what a person types or pastes: letters, accents, letters
 // beyond Windows-1252, control characters and line breaks.
 const char* const TextPieces[] = {"a", "Z", "7", " ", "é", "ß", "€", "日", "\t", "\x01", "\r\n", "\x7f", "&", "%s"};
 
+// Virtual time the coach's worker takes to make its table: its budget.
+constexpr std::uint32_t CoachTableMs = 1000;
+
+// Events a game phase may take before it gives up on its game.
+constexpr long GamePhaseEvents = 4000;
+
+win::HWND MainWindow() {
+  return win::IsWindow(windowHandles.actionButton) ? win::GetParent(windowHandles.actionButton) : win::HWND();
+}
+
+bool DialogOpen() {
+  const win::HWND active = win::GetActiveWindow();
+  return (active && active != MainWindow()) || win::CountLayer().nestedLoops > 0;
+}
+
+// The six stored texts of the high-score table.
+StoredHighScores ReadStoredHighScores() {
+  StoredHighScores stored;
+  for (int rank = 1; rank <= HighScoreRanks; ++rank) {
+    char value[StoredHighScoreSize];
+    ReadStoredHighScore(rank, value);
+    stored[static_cast<std::size_t>(rank - 1)] = value;
+  }
+  return stored;
+}
+
 }  // namespace
+
+RandomPlayer::RandomPlayer(std::uint32_t seed, long events, bool keepTrace)
+    : random_(seed), eventsLeft_(events), keepTrace_(keepTrace) {}
+
+std::optional<std::string> RandomPlayer::NextSettings() {
+  const bool fresh = !started_ || Below(4) == 0;
+  started_ = true;
+  if (!fresh) return std::nullopt;
+  return ChooseStartSettings(random_);
+}
+
+win::HeadlessOptions RandomPlayer::NextBackendOptions() {
+  win::HeadlessOptions options;
+  options.startTick = static_cast<std::uint32_t>(random_());
+  options.displayScale = Below(8) == 0 ? 2 : 1;
+  options.holdOtherThreadsPosts = true;
+  return options;
+}
 
 void RandomPlayer::Join(win::HeadlessBackend& headless) {
   headless_ = &headless;
   current_ = this;
   baselineTaken_ = false;
+  script_.clear();
+  coachSince_.reset();
+  lastTurnsLeft_ = 0;
+  complete_ = {};
+  highScoresRead_ = false;
+  lastDialog_ = win::HWND();
   win::WNDCLASS wc;
   wc.lpfnWndProc = Proc;
   wc.lpszClassName = ClassName;
@@ -60,24 +126,64 @@ win::LRESULT RandomPlayer::Proc(win::HWND hwnd, win::UINT message, win::WPARAM w
 }
 
 void RandomPlayer::Tick() {
+  const bool handedOver = HandOverCoachTable();
   if (fault_.empty()) {
     if (std::string fault = CheckAll(); !fault.empty()) {
       fault_ = "after event " + std::to_string(eventsDone_) + " (" + lastEvent_ + "): " + fault;
     }
   }
+  CountDialogs();
   if (!fault_.empty() || eventsLeft_ <= 0) {
     win::KillTimer(window_, Timer);
     win::PostQuitMessage(0);  // ends every nested loop, then the program's
     return;
   }
+  if (--phaseLeft_ < 0) NextPhase();
+  const std::string before = std::string(handedOver ? "coach's table handed over; " : "") +
+                             std::to_string(headless_->Now()) + " " + std::to_string(gameState.turnsLeft) + "/" +
+                             std::to_string(gameState.curPlayer) + "/" + std::to_string(gameState.rollCount) + "/" +
+                             std::to_string(gameState.pendingRow);
   Act();
+  Record(before);
   --eventsLeft_;
   ++eventsDone_;
   win::SetTimer(window_, Timer, Pauses[Below(static_cast<int>(std::size(Pauses)))], nullptr);
 }
 
+// The worker makes the table in real time, which the seed does not decide:
+// the backend holds its post, and once the virtual clock has given the
+// worker its time, the player waits for the worker and lets the post in.
+bool RandomPlayer::HandOverCoachTable() {
+  if (!CoachTableBeingMade()) {
+    coachSince_.reset();
+    return false;
+  }
+  const std::uint32_t now = headless_->Now();
+  if (!coachSince_) coachSince_ = now;
+  if (now - *coachSince_ < CoachTableMs) return false;
+  WaitForCoachWorker();
+  headless_->LetOtherThreadsPostsIn();
+  coachSince_.reset();
+  return true;
+}
+
+void RandomPlayer::Record(const std::string& before) {
+  std::ostringstream out;
+  out << before;
+  for (const Die& die : gameState.dice) out << ' ' << die.face << die.keep;
+  out << ' ' << gameState.rows[RowTotal].score[0] << ',' << gameState.rows[RowTotal].score[1] << ": " << lastEvent_;
+  std::string line = out.str();
+  for (unsigned char c : line) digest_ = (digest_ ^ c) * 1099511628211u;
+  if (keepTrace_) trace_.push_back(std::move(line));
+}
+
 std::string RandomPlayer::CheckAll() {
   if (std::string fault = GameFault(gameState); !fault.empty()) return fault;
+  if (std::string fault = CheckCompletions(); !fault.empty()) return fault;
+  return CheckLayer();
+}
+
+std::string RandomPlayer::CheckLayer() {
   const win::LayerCounts counts = win::CountLayer();
   const std::size_t shown = ShownWindows().size();
   // Only with the main window alone on screen do the tables hold just what
@@ -98,27 +204,143 @@ std::string RandomPlayer::CheckAll() {
   return {};
 }
 
-void RandomPlayer::Act() {
-  struct Weighted {
-    int weight;
-    void (RandomPlayer::*event)();
+// A player's game completes when the turn flow counts it: the table must
+// then hold the total if it belongs there. At the game's end the card on
+// the screen must show its total.
+std::string RandomPlayer::CheckCompletions() {
+  if (!highScoresRead_) {
+    highScores_ = ReadStoredHighScores();
+    highScoresRead_ = true;
+  }
+  if (gameState.noGameYet) return {};
+  const int left = gameState.turnsLeft;
+  for (int player = 0; player < gameState.numPlayers; ++player) {
+    const bool complete = gameState.numPlayers == 1 || player == 1 ? left == 0 : left <= 1;
+    const bool completedNow = complete && !complete_[static_cast<std::size_t>(player)];
+    complete_[static_cast<std::size_t>(player)] = complete;
+    if (!completedNow || ComputerPlays(player)) continue;
+    const StoredHighScores stored = ReadStoredHighScores();
+    const std::int16_t total = gameState.rows[RowTotal].score[player];
+    if (std::string fault = HighScoreFault(gameState.names[player], total, highScores_, stored); !fault.empty()) {
+      return fault;
+    }
+    for (const std::string& text : stored) {
+      if (std::find(highScores_.begin(), highScores_.end(), text) == highScores_.end()) ++counts_.highScores;
+    }
+    highScores_ = stored;
+  }
+  const bool ended = left == 0 && lastTurnsLeft_ > 0;
+  lastTurnsLeft_ = left;
+  if (!ended) return {};
+  ++counts_.games;
+  ++counts_.gamesByKind[gameState.numPlayers == 1 ? 0 : ComputerPlays(1) ? 2 : 1];
+  if (phase_ == Phase::Game) phaseLeft_ = std::min<long>(phaseLeft_, 2 + Below(6));
+  return ShownTotalFault();
+}
+
+// The card's TOTAL SCORE as presented, against the same cell drawn afresh
+// from the game's record: they differ when the screen kept a stale total.
+std::string RandomPlayer::ShownTotalFault() {
+  const win::HWND main = MainWindow();
+  if (!main) return {};
+  const BoardRect& row = gameState.rows[RowTotal].rect;
+  win::POINT topLeft{row.left, row.top};
+  win::ClientToScreen(main, &topLeft);
+  const win::BackendWindow w = win::GetBackendWindow(main);
+  const win::POINT origin = headless_->Window(w)->position;
+  const int left = topLeft.x - origin.x;
+  const int top = topLeft.y - origin.y;
+  const auto pixels = [&] {
+    std::vector<win::COLORREF> shown;
+    for (int y = top; y < top + row.bottom - row.top; ++y) {
+      for (int x = left; x < left + row.right - row.left; ++x) shown.push_back(headless_->PixelAt(w, x, y));
+    }
+    return shown;
   };
+  const std::vector<win::COLORREF> shown = pixels();
+  const win::HDC dc = win::GetDC(main);
+  DrawScoreCell(dc, RowTotal);
+  win::ReleaseDC(main, dc);
+  if (pixels() == shown) return {};
+  return "the screen does not show player " + std::to_string(gameState.curPlayer) + "'s TOTAL SCORE " +
+         std::to_string(gameState.rows[RowTotal].score[gameState.curPlayer]);
+}
+
+void RandomPlayer::CountDialogs() {
+  const win::HWND active = win::GetActiveWindow();
+  if (!active || active == lastDialog_ || (win::GetWindowLong(active, win::GWL_STYLE) & win::DS_MODALFRAME) == 0) {
+    return;
+  }
+  lastDialog_ = active;
+  ++counts_.dialogs;
+}
+
+// A game phase lasts until its game is over (and a little after); between
+// games, now and then a wild one.
+void RandomPlayer::NextPhase() {
+  if (phase_ == Phase::Game && Below(2) == 0) {
+    phase_ = Phase::Wild;
+    phaseLeft_ = 100 + Below(600);
+    script_.clear();
+    return;
+  }
+  phase_ = Phase::Game;
+  phaseLeft_ = GamePhaseEvents;
+  // Now and then the players are chosen afresh, the computer opponent
+  // switched first.
+  script_.clear();
+  if (Below(3) != 0) return;
+  script_ = {&RandomPlayer::AnswerDialog, &RandomPlayer::ChoosePlayers, &RandomPlayer::OpenNewPlayers};
+  if (Below(2) == 0) script_.push_back(&RandomPlayer::ToggleComputer);
+}
+
+void RandomPlayer::Pick(const Weighted* events, std::size_t count) {
+  int total = 0;
+  for (std::size_t i = 0; i < count; ++i) total += events[i].weight;
+  int pick = Below(total);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (pick < events[i].weight) {
+      (this->*events[i].event)();
+      return;
+    }
+    pick -= events[i].weight;
+  }
+}
+
+void RandomPlayer::Act() {
   // Mostly clicks and keys, which play the game; a close request, which
   // can end the program, seldom.
-  static constexpr Weighted Events[] = {
+  static constexpr Weighted Wild[] = {
       {64, &RandomPlayer::Click}, {48, &RandomPlayer::PressKey}, {16, &RandomPlayer::MovePointer},
       {16, &RandomPlayer::TypeText}, {12, &RandomPlayer::Paste},  {1, &RandomPlayer::CloseWindow},
   };
-  if (!win::GetActiveWindow() && ShownWindows().empty()) return;
-  int total = 0;
-  for (const Weighted& e : Events) total += e.weight;
-  int pick = Below(total);
-  for (const Weighted& e : Events) {
-    if (pick < e.weight) {
-      (this->*e.event)();
-      return;
-    }
-    pick -= e.weight;
+  static constexpr Weighted Play[] = {
+      {10, &RandomPlayer::ClickDie}, {8, &RandomPlayer::ClickRow},    {8, &RandomPlayer::PushButton},
+      {6, &RandomPlayer::PlayKey},   {3, &RandomPlayer::AskHint},     {1, &RandomPlayer::MovePointer},
+      {1, &RandomPlayer::Pause},
+  };
+  static constexpr Weighted InTheWay[] = {
+      {8, &RandomPlayer::AnswerDialog}, {2, &RandomPlayer::Click}, {1, &RandomPlayer::TypeText},
+      {1, &RandomPlayer::Pause},
+  };
+  static constexpr Weighted ComputersTurn[] = {
+      {4, &RandomPlayer::Pause}, {1, &RandomPlayer::MovePointer}, {1, &RandomPlayer::ClickDie},
+  };
+  if (!win::GetActiveWindow() && ShownWindows().empty()) return Pause();
+  if (!script_.empty()) {
+    const Event step = script_.back();
+    script_.pop_back();
+    (this->*step)();
+  } else if (phase_ == Phase::Wild) {
+    Pick(Wild, std::size(Wild));
+  } else if (DialogOpen()) {
+    Pick(InTheWay, std::size(InTheWay));
+  } else if (gameState.noGameYet) {
+    OpenNewPlayers();
+  } else if (ComputerIsPlaying()) {
+    Pick(ComputersTurn, std::size(ComputersTurn));
+  } else {
+    Pick(Play, std::size(Play));
   }
 }
 
@@ -205,6 +427,123 @@ void RandomPlayer::CloseWindow() {
   const win::BackendWindow w = Target();
   lastEvent_ = "close request to window " + std::to_string(w);
   headless_->RequestClose(w);
+}
+
+void RandomPlayer::Pause() { lastEvent_ = "a pause"; }
+
+// A click somewhere inside a rectangle of the board.
+void RandomPlayer::ClickOnBoard(const BoardRect& r) {
+  const win::HWND main = MainWindow();
+  if (!main) return Click();
+  win::POINT at{r.left + Below(std::max(1, r.right - r.left)), r.top + Below(std::max(1, r.bottom - r.top))};
+  win::ClientToScreen(main, &at);
+  const win::BackendWindow w = win::GetBackendWindow(main);
+  const win::POINT origin = headless_->Window(w)->position;
+  headless_->Click(w, {at.x - origin.x, at.y - origin.y});
+}
+
+void RandomPlayer::ClickDie() {
+  const int die = Below(DiceCount);
+  lastEvent_ = "click on die " + std::to_string(die);
+  ClickOnBoard(gameState.dice[die].rect);
+}
+
+// Mostly a row still empty on the card in play.
+void RandomPlayer::ClickRow() {
+  std::vector<RowIndex> rows;
+  for (RowIndex row : ScoringRows) {
+    if (CurrentCell(row) == EmptyCell) rows.push_back(row);
+  }
+  if (rows.empty() || Below(4) == 0) {
+    rows.clear();
+    for (RowIndex row = 0; row < RowCount; ++row) rows.push_back(row);
+  }
+  const RowIndex row = rows[static_cast<std::size_t>(Below(static_cast<int>(rows.size())))];
+  lastEvent_ = "click on row " + std::to_string(row);
+  ClickOnBoard(gameState.rows[row].rect);
+}
+
+void RandomPlayer::PushButton() {
+  const win::HWND main = MainWindow();
+  if (!main) return Click();
+  if (Below(2) == 0) {
+    lastEvent_ = "Enter on the board";
+    headless_->TypeKey(win::GetBackendWindow(main), win::VK_RETURN);
+    return;
+  }
+  lastEvent_ = "click on the button";
+  ClickOnBoard(boardLayout.buttonRect);
+}
+
+void RandomPlayer::PlayKey() {
+  const win::HWND main = MainWindow();
+  if (!main) return PressKey();
+  const int key = PlayKeys[Below(static_cast<int>(std::size(PlayKeys)))];
+  lastEvent_ = "key " + std::to_string(key) + " on the board";
+  headless_->TypeKey(win::GetBackendWindow(main), key);
+}
+
+void RandomPlayer::AskHint() {
+  const win::HWND main = MainWindow();
+  if (!main) return PressKey();
+  lastEvent_ = "H on the board";
+  headless_->TypeKey(win::GetBackendWindow(main), 'H');
+}
+
+// Mostly Enter (OK, or the default button), else a close request (Cancel);
+// an open menu or list is closed with Escape.
+void RandomPlayer::AnswerDialog() {
+  const win::HWND active = win::GetActiveWindow();
+  const win::BackendWindow w = win::GetBackendWindow(active);
+  if (!w) return Pause();
+  if (active == MainWindow()) {
+    if (win::CountLayer().nestedLoops == 0) return Pause();
+    lastEvent_ = "Escape in a menu or list";
+    headless_->TypeKey(w, win::VK_ESCAPE);
+    return;
+  }
+  if (Below(4) != 0) {
+    lastEvent_ = "Enter in window " + std::to_string(w);
+    headless_->TypeKey(w, win::VK_RETURN);
+    return;
+  }
+  lastEvent_ = "close request to window " + std::to_string(w);
+  headless_->RequestClose(w);
+}
+
+// Alt and the popup's letter, then the item's letter.
+void RandomPlayer::MenuKeys(int popup, int item) {
+  const win::HWND main = MainWindow();
+  if (!main) return PressKey();
+  const win::BackendWindow w = win::GetBackendWindow(main);
+  lastEvent_ = std::string("menu keys Alt+") + static_cast<char>(popup) + ", " + static_cast<char>(item);
+  headless_->PressKey(w, win::VK_MENU);
+  headless_->TypeKey(w, popup);
+  headless_->ReleaseKey(w, win::VK_MENU);
+  headless_->TypeKey(w, item);
+}
+
+void RandomPlayer::OpenNewPlayers() {
+  if (DialogOpen()) return AnswerDialog();
+  MenuKeys('G', 'P');
+}
+
+void RandomPlayer::ToggleComputer() {
+  if (DialogOpen()) return AnswerDialog();
+  MenuKeys('O', 'M');
+}
+
+// In the New Players dialog, a click on one player or two.
+void RandomPlayer::ChoosePlayers() {
+  const win::HWND dialog = win::GetActiveWindow();
+  const win::HWND choice = win::GetDlgItem(dialog, Below(2) == 0 ? OnePlayerButton : TwoPlayersButton);
+  if (!choice) return Pause();
+  win::RECT r;
+  win::GetWindowRect(choice, &r);
+  const win::BackendWindow w = win::GetBackendWindow(dialog);
+  const win::POINT origin = headless_->Window(w)->position;
+  lastEvent_ = "players chosen with control " + std::to_string(win::GetDlgCtrlID(choice));
+  headless_->Click(w, {(r.left + r.right) / 2 - origin.x, (r.top + r.bottom) / 2 - origin.y});
 }
 
 }  // namespace abuse
