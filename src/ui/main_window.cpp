@@ -46,6 +46,7 @@ void OnDestroy(HWND hwnd, WPARAM, LPARAM) {
   WaitForCoachWorker();
   TakeCoachTable();
   EndCoachMoves();
+  DropWaitingReview();
   RemoveBoardOutlets();
   DestroyDrawingSet();
   WinHelp(hwnd, "WINHELP.HLP", HELP_QUIT, 0);

@@ -34,3 +34,5 @@ void OpenWaitingReview(HWND mainWindow) {
   SetCursor(LoadCursor(HINSTANCE(), IDC_ARROW));
   ReviewLastGame(mainWindow);
 }
+
+void DropWaitingReview() { reviewWaiting = false; }

@@ -11,3 +11,6 @@ void ReviewLastGame(win::HWND mainWindow);
 
 // The coach's table is ready: a review that waited for it opens.
 void OpenWaitingReview(win::HWND mainWindow);
+
+// The window is going: a review that waits goes with it.
+void DropWaitingReview();

@@ -1,7 +1,7 @@
 // Review last game on the headless program, at display scale 1 and 2: the
 // menu item is grey until a game has finished, then the dialog shows the
-// player's summary and each turn's decisions, and the keyboard pages
-// through the turns and closes it.
+// player's summary and each turn's decisions (once the coach's table is
+// there), and the keyboard pages through the turns and closes it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,11 +99,17 @@ TEST_F(ReviewDialogTest, ShowsEachTurnAndPagesByKeyboardAtBothScales) {
     EXPECT_TRUE(ReviewItemGrey());
     PlayToTheEnd();
     EXPECT_FALSE(ReviewItemGrey());
-    // The coach's table is made on its worker before the dialog opens.
-    CoachTableOrStart(window);
-    WaitForCoachWorker();
-    Pump();
+    // At scale 1 the review is asked for before the coach's table is made,
+    // and opens when the worker hands it over; at scale 2 the table is there.
+    ForgetCoachTable();
+    if (scale == 2) {
+      CoachTableOrStart(window);
+      WaitForCoachWorker();
+      Pump();
+    }
     SendMessage(window, WM_COMMAND, ReviewCommand, 0);
+    EXPECT_EQ(reviewLooks, scale == 1 ? 0 : 2) << "the review waits only for a table still to be made";
+    WaitForCoachWorker();
     Pump();
 
     const PlayedGame* game = LastFinishedGame();
