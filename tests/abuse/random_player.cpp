@@ -511,7 +511,8 @@ void RandomPlayer::AnswerDialog() {
   headless_->RequestClose(w);
 }
 
-// Alt and the popup's letter, then the item's letter.
+// Alt and the popup's letter, then the item's letter, typed as text as
+// an open popup reads it.
 void RandomPlayer::MenuKeys(int popup, int item) {
   const win::HWND main = MainWindow();
   if (!main) return PressKey();
@@ -520,7 +521,7 @@ void RandomPlayer::MenuKeys(int popup, int item) {
   headless_->PressKey(w, win::VK_MENU);
   headless_->TypeKey(w, popup);
   headless_->ReleaseKey(w, win::VK_MENU);
-  headless_->TypeKey(w, item);
+  headless_->TypeKey(w, item, std::string(1, static_cast<char>(item - 'A' + 'a')));
 }
 
 void RandomPlayer::OpenNewPlayers() {
