@@ -29,7 +29,10 @@ TEST(HeadlessClockTest, ReadsAndWaitsAdvanceTheClockAndItWraps) {
 // run, and still gives a test the rectangles since its count.
 TEST(HeadlessPresentsTest, ALongRunKeepsTheLatestRectanglesOnly) {
   HeadlessBackend backend;
-  const BackendWindow w = backend.CreateWindow(BackendWindowDesc{.width = 8, .height = 8});
+  BackendWindowDesc desc;
+  desc.width = 8;
+  desc.height = 8;
+  const BackendWindow w = backend.CreateWindow(desc);
   const Surface surface(8, 8, 1);
   constexpr int Presents = 100000;
   for (int i = 0; i < Presents; ++i) backend.Present(w, surface, RECT{0, 0, 1 + i % 8, 1});
