@@ -23,27 +23,30 @@ bool IsModifier(SDL_Keycode key) {
   return std::find(kModifiers.begin(), kModifiers.end(), key) != kModifiers.end();
 }
 
-// Whether the focus goes from `window` to one of our popups next: SDL
-// queues the key releases of a window losing the focus, its FOCUS_LOST and
-// the next window's FOCUS_GAINED together. `lost` says the FOCUS_LOST is
-// the event being looked at, not one ahead.
-bool FocusGoesToPopup(Uint32 window, bool lost) {
-  std::array<SDL_Event, 16> ahead{};
-  const int count =
-      SDL_PeepEvents(ahead.data(), static_cast<int>(ahead.size()), SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+// The events queued behind the one being looked at.
+using Ahead = std::array<SDL_Event, 16>;
+int PeekAhead(Ahead& ahead) {
+  return SDL_PeepEvents(ahead.data(), static_cast<int>(ahead.size()), SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+// SDL queues the key releases of a window losing the focus, its FOCUS_LOST
+// and the next window's FOCUS_GAINED together. From a release of `window`:
+// where its FOCUS_LOST lies ahead, behind its other releases; -1 when the
+// release is the user's own.
+int FocusLostAhead(const Ahead& ahead, int count, Uint32 window) {
   int i = 0;
-  if (!lost) {
-    while (i < count && ahead[i].type == SDL_KEYUP && ahead[i].key.windowID == window) ++i;
-    if (i == count || !IsFocusEvent(ahead[i], SDL_WINDOWEVENT_FOCUS_LOST) || ahead[i].window.windowID != window)
-      return false;
-    ++i;
-  }
+  while (i < count && ahead[i].type == SDL_KEYUP && ahead[i].key.windowID == window) ++i;
+  const bool lost = i < count && IsFocusEvent(ahead[i], SDL_WINDOWEVENT_FOCUS_LOST) && ahead[i].window.windowID == window;
+  return lost ? i : -1;
+}
+
+bool PopupGainsFocusAt(const Ahead& ahead, int count, int i) {
   return i < count && IsFocusEvent(ahead[i], SDL_WINDOWEVENT_FOCUS_GAINED) && IsPopup(ahead[i].window.windowID);
 }
 
 }  // namespace
 
-bool PopupFocusTrips::Swallows(SDL_Event& e) {
+bool PopupFocusTrips::Swallows(const SDL_Event& e) {
   switch (e.type) {
     case SDL_WINDOWEVENT:
       return SwallowsFocus(e);
@@ -62,42 +65,51 @@ bool PopupFocusTrips::SwallowsFocus(const SDL_Event& e) {
   if (!gained && !IsFocusEvent(e, SDL_WINDOWEVENT_FOCUS_LOST)) return false;
   // A popup never has the focus as far as the layer knows.
   if (IsPopup(e.window.windowID)) return true;
-  if (!gained) return FocusGoesToPopup(e.window.windowID, true);
+  if (!gained) {
+    Ahead ahead;
+    return PopupGainsFocusAt(ahead, PeekAhead(ahead), 0);
+  }
   madeUpAhead_ = MadeUpPressesAhead(e.window.windowID);
+  releasedAsFocusWent_.reset();
   return false;
 }
 
-// SDL queues the presses of the modifiers it finds held right behind the
-// window's FOCUS_GAINED, in the same pass over the window system's events.
-int PopupFocusTrips::MadeUpPressesAhead(Uint32 window) {
-  std::array<SDL_Event, 16> ahead{};
-  const int count =
-      SDL_PeepEvents(ahead.data(), static_cast<int>(ahead.size()), SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+// SDL presses the modifiers it finds held right behind the window's
+// FOCUS_GAINED, in the same pass over the window system's events: those it
+// released as the focus went are pressed again, not by the user.
+int PopupFocusTrips::MadeUpPressesAhead(Uint32 window) const {
+  Ahead ahead;
+  const int count = PeekAhead(ahead);
   int presses = 0;
-  while (presses < count && ahead[presses].type == SDL_KEYDOWN && ahead[presses].key.windowID == window &&
-         ahead[presses].key.repeat == 0 && IsModifier(ahead[presses].key.keysym.sym))
+  while (presses < count) {
+    const SDL_Event& next = ahead[presses];
+    if (next.type != SDL_KEYDOWN || next.key.windowID != window || next.key.repeat != 0 ||
+        !IsModifier(next.key.keysym.sym) || !WasReleasedAsFocusWent(next.key.keysym.scancode))
+      break;
     ++presses;
+  }
   return presses;
 }
 
-bool PopupFocusTrips::SwallowsKey(SDL_KeyboardEvent& e) {
-  const SDL_Scancode code = e.keysym.scancode;
-  const bool known = static_cast<unsigned>(code) < SDL_NUM_SCANCODES;
+bool PopupFocusTrips::WasReleasedAsFocusWent(SDL_Scancode code) const {
+  return static_cast<unsigned>(code) < SDL_NUM_SCANCODES && releasedAsFocusWent_.test(code);
+}
+
+bool PopupFocusTrips::SwallowsKey(const SDL_KeyboardEvent& e) {
   if (e.type == SDL_KEYDOWN && madeUpAhead_ > 0) {
     --madeUpAhead_;
-    if (known) madeUp_.set(code);
     return true;
   }
-  if (known && madeUp_.test(code)) {
-    madeUp_.reset(code);
-    // A key SDL had pressed already reports the user's own press as a
-    // repeat (the user pressed it as the focus came): it is the first.
-    if (e.type == SDL_KEYDOWN) e.repeat = 0;
-  }
   if (IsPopup(e.windowID)) return true;
+  if (e.type != SDL_KEYUP || !IsModifier(e.keysym.sym)) return false;
+  Ahead ahead;
+  const int count = PeekAhead(ahead);
+  const int lost = FocusLostAhead(ahead, count, e.windowID);
+  if (lost < 0) return false;
+  if (static_cast<unsigned>(e.keysym.scancode) < SDL_NUM_SCANCODES) releasedAsFocusWent_.set(e.keysym.scancode);
   // Other keys are released for the layer too: SDL will not report their
   // real release.
-  return e.type == SDL_KEYUP && IsModifier(e.keysym.sym) && FocusGoesToPopup(e.windowID, false);
+  return PopupGainsFocusAt(ahead, count, lost + 1);
 }
 
 }  // namespace win
