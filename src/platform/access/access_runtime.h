@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/access/access_module.h"
 
@@ -33,5 +34,8 @@ void EndAccess();
 // The message loop, each time it woke: serves what the watched
 // descriptors brought (the desktop's switch, the module's bus).
 void ServeAccess();
+// The descriptors of the watch that fired, while the module's Dispatch
+// runs (Host::ReadyDescriptors).
+const std::vector<Host::Descriptor>& FiredDescriptors();
 
 }  // namespace win::access
