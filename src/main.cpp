@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   win::InitLayer(std::move(backend));
+  win::WatchAccessibility();
   const int exitCode = WinMain(ProgramInstance, win::HINSTANCE(), nullptr, win::SW_SHOWNORMAL);
   win::ShutdownLayer();
   return exitCode;

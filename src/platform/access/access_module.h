@@ -120,7 +120,10 @@ enum class Change {
   Destroyed, // a window and everything under it is gone for ever
   Name,      // name, description or text
   States,    // states (checked, enabled, selected, ...)
-  Children,  // which children it has (a program window's parts)
+  // Which children it has, and what they say: for a program window the
+  // module reads all its parts again and tells what changed in each
+  // (name, states), as NotifyAccessChange asks.
+  Children,
 };
 
 class Module {

@@ -31,9 +31,10 @@ Host& TheHost();
 void StartAccess();
 void EndAccess();
 
-// The message loop, each time it woke: serves what the watched
-// descriptors brought (the desktop's switch, the module's bus).
-void ServeAccess();
+// The message loop, before it waits: serves what the watched descriptors
+// brought (the desktop's switch, the module's bus). True when it did, so
+// the loop looks for messages again before it waits.
+bool ServeAccess();
 // The descriptors of the watch that fired, while the module's Dispatch
 // runs (Host::ReadyDescriptors).
 const std::vector<Host::Descriptor>& FiredDescriptors();

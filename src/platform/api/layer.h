@@ -15,6 +15,10 @@ void InitLayer(std::unique_ptr<Backend> backend);
 // Destroys every window that is left and forgets all state of the layer.
 void ShutdownLayer();
 bool LayerRunning();
+// Puts the layer's windows on the desktop's accessibility bus whenever the
+// desktop's accessibility is on, from the first wait for input on (the
+// game; tests and tools stay off the bus). NO_AT_BRIDGE=1 keeps them off.
+void WatchAccessibility();
 
 // What the running layer holds, for tests that look for leaks: live
 // windows, DCs, GDI objects other than the stock ones, and menus, and the

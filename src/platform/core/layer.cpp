@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdint>
 
+#include "platform/access/access_runtime.h"
 #include "platform/controls/control_classes.h"
 #include "platform/input/cursor.h"
 #include "platform/gdi/device_context.h"
@@ -40,10 +41,14 @@ void ShutdownLayer() {
   // Destroying a window may destroy others (owned popups), so take the
   // first one left each time.
   while (!state->topLevels.empty()) DestroyWindow(state->topLevels.front());
+  // The watcher thread wakes the backend, so it ends before the backend.
+  access::EndAccess();
   state.reset();
 }
 
 bool LayerRunning() { return state != nullptr; }
+
+void WatchAccessibility() { access::StartAccess(); }
 
 LayerCounts CountLayer() {
   detail::LayerState& layer = detail::Layer();

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/access/access_module.h"
 #include "platform/backend/backend.h"
 #include "platform/core/handle_table.h"
 #include "platform/gdi/gdi_state.h"
@@ -106,6 +107,9 @@ struct LayerState {
   std::map<std::string, HICON> iconsByName;
 
   std::vector<void*> lParamPointers;  // innermost last (LParamPointer)
+  // The accessibility module while it runs (owned by the access room),
+  // kept here so that telling it of a change costs one check when off.
+  access::Module* accessModule = nullptr;
   GdiRecord gdi;
   // The records of the rooms above this one (controls, dialogs, menus,
   // help), by type, each made at its first use in the session.

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/access/access_runtime.h"
 #include "platform/input/input.h"
 #include "platform/core/layer_state.h"
 #include "platform/wm/painting.h"
@@ -71,6 +72,7 @@ std::optional<MSG> NextMessage(bool remove) {
 }
 
 void WaitForInput() {
+  if (access::ServeAccess()) return;
   detail::LayerState& layer = detail::Layer();
   detail::PresentAll();
   std::optional<DWORD> timer = detail::TimeToNextTimer(layer.backend->TickCount());
