@@ -1,0 +1,33 @@
+#include "platform/access/atk/action_queue.h"
+
+#include <utility>
+
+namespace win::access::atk {
+
+ActionQueue::ActionQueue(Host& host, std::function<void()> beforeRun)
+    : host_(host), beforeRun_(std::move(beforeRun)) {}
+
+ActionQueue::~ActionQueue() {
+  if (source_) g_source_remove(source_);
+}
+
+void ActionQueue::Queue(NodeId node, int index) {
+  pending_.push_back(Pending{node, index});
+  if (!source_) source_ = g_idle_add(RunNext, this);
+}
+
+// One action per call. The action may end the module (and this queue), so
+// nothing of it is touched once the action has started.
+gboolean ActionQueue::RunNext(gpointer data) {
+  auto* queue = static_cast<ActionQueue*>(data);
+  Pending next = queue->pending_.front();
+  queue->pending_.pop_front();
+  bool more = !queue->pending_.empty();
+  if (!more) queue->source_ = 0;
+  Host& host = queue->host_;
+  queue->beforeRun_();
+  host.DoAction(next.node, next.index);
+  return more ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+}
+
+}  // namespace win::access::atk
