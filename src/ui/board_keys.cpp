@@ -1,10 +1,12 @@
 // The board played from the keyboard: Tab and the arrows move the pointer
-// between the focus stops, Space clicks where it stands, Enter presses the
-// action button, Escape makes the window an icon, F1, F2 and H are the
-// menu's help contents, new game and hint. Shift, Ctrl and Alt are not looked
-// at: Shift+Tab acts as Tab.
+// between the focus stops, Space clicks where it stands, the digits 1 to 5
+// click a die wherever the pointer stands, Enter presses the action button,
+// Escape makes the window an icon, F1, F2 and H are the menu's help
+// contents, new game and hint. Shift, Ctrl and Alt are not looked at:
+// Shift+Tab acts as Tab.
 #include <array>
 
+#include "engine/game_state.h"
 #include "platform/api/keys.h"
 #include "platform/api/win_controls.h"
 #include "platform/api/win_user.h"
@@ -28,6 +30,11 @@ void ClickAtPointer(HWND mainWindow, int) {
   GetCursorPos(&point);
   ScreenToClient(mainWindow, &point);
   SendMessage(mainWindow, WM_LBUTTONDOWN, 0, MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+}
+
+void ClickDie(HWND mainWindow, int digit) {
+  const BoardRect& die = gameState.dice[digit - '1'].rect;
+  ClickBoard(mainWindow, POINT{(die.left + die.right) / 2, (die.top + die.bottom) / 2});
 }
 
 // Held down, the button stays drawn pushed; its command runs on release.
@@ -59,7 +66,7 @@ struct KeyAction {
 
 constexpr int HKey = 'H';
 
-constexpr std::array<KeyAction, 11> KeyDownActions{{
+constexpr std::array<KeyAction, 16> KeyDownActions{{
     {VK_TAB, MoveFocus},
     {VK_LEFT, MoveFocus},
     {VK_UP, MoveFocus},
@@ -68,6 +75,11 @@ constexpr std::array<KeyAction, 11> KeyDownActions{{
     {VK_RETURN, PushActionButton},
     {VK_ESCAPE, Minimize, KeyRole::Always},
     {VK_SPACE, ClickAtPointer},
+    {'1', ClickDie},
+    {'2', ClickDie},
+    {'3', ClickDie},
+    {'4', ClickDie},
+    {'5', ClickDie},
     {VK_F1, PostHelpContents, KeyRole::Always},
     {VK_F2, PostNewGame, KeyRole::Always},
     {HKey, PostHint},

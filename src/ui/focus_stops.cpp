@@ -68,15 +68,15 @@ POINT PointerOnBoard(HWND mainWindow) {
   return point;
 }
 
-// The first stop under the point, else the current one (-1 before any).
-int OriginAt(POINT point) {
+}  // namespace
+
+int StopUnderPointer(HWND mainWindow) {
+  const POINT point = PointerOnBoard(mainWindow);
   for (int stop = 0; stop < FocusStopCount; ++stop) {
     if (Contains(FocusStops[stop].rect, point)) return stop;
   }
-  return currentStop;
+  return -1;
 }
-
-}  // namespace
 
 void MoveFocusTo(HWND mainWindow, int stop) {
   assert(stop >= 0 && stop < FocusStopCount);
@@ -90,6 +90,7 @@ void MoveFocusTo(HWND mainWindow, int stop) {
 void MoveFocusWithKey(HWND mainWindow, int key) {
   const auto link = std::find_if(KeyLinks.begin(), KeyLinks.end(), [key](const KeyLink& l) { return l.key == key; });
   assert(link != KeyLinks.end() && "only Tab and the arrows move the focus");
-  const int origin = OriginAt(PointerOnBoard(mainWindow));
+  const int under = StopUnderPointer(mainWindow);
+  const int origin = under >= 0 ? under : currentStop;
   MoveFocusTo(mainWindow, origin < 0 ? 0 : FocusStops[origin].*link->next);
 }

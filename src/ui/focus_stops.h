@@ -29,6 +29,9 @@ extern std::int16_t currentStop;
 // it the current stop.
 void MoveFocusTo(win::HWND mainWindow, int stop);
 
+// The first stop under the pointer, or -1.
+int StopUnderPointer(win::HWND mainWindow);
+
 // Tab or an arrow key: moves on from the stop under the pointer, or from
 // the current stop when the pointer is over none. The very first move goes
 // to die 0 whatever the key.

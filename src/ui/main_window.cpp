@@ -1,12 +1,14 @@
 #include "ui/main_window.h"
 
 #include "engine/game_flow.h"
+#include "platform/api/win_access.h"
 #include "platform/api/win_controls.h"
 #include "platform/api/win_gdi.h"
 #include "platform/api/win_help.h"
 #include "platform/api/win_message_table.h"
 #include "platform/api/win_user.h"
 #include "res/resource_ids.h"
+#include "ui/board_access.h"
 #include "ui/board_fonts.h"
 #include "ui/board_input.h"
 #include "ui/board_layout.h"
@@ -86,6 +88,14 @@ void OnCoachTableReady(HWND hwnd, WPARAM, LPARAM) {
 
 void OnLButtonDown(HWND hwnd, WPARAM, LPARAM lParam) { ClickBoard(hwnd, MAKEPOINT(lParam)); }
 
+void OnAccessParts(HWND hwnd, WPARAM, LPARAM lParam) {
+  if (AccessParts* parts = LParamTo<AccessParts>(lParam)) ListBoardParts(hwnd, *parts);
+}
+
+LRESULT OnAccessAction(HWND hwnd, WPARAM partId, LPARAM) {
+  return DoBoardPartAction(hwnd, static_cast<int>(partId)) ? TRUE : FALSE;
+}
+
 // Every message handled here answers 0. WM_CLOSE is left to DefWindowProc,
 // which destroys the window at once.
 constexpr HandlerEntry<void (*)(HWND, WPARAM, LPARAM)> Handlers[] = {
@@ -104,6 +114,12 @@ constexpr HandlerEntry<void (*)(HWND, WPARAM, LPARAM)> Handlers[] = {
     {WM_KEYUP, ReleaseBoardKey},
     {WM_SETFOCUS, ShowPointer},
     {WM_KILLFOCUS, HidePointer},
+    {WM_ACCESSPARTS, OnAccessParts},
+};
+
+// The messages whose answer says whether they were done.
+constexpr HandlerEntry<WindowHandler> AnsweringHandlers[] = {
+    {WM_ACCESSACTION, OnAccessAction},
 };
 
 // The button handles the release first: it notifies its click on it.
@@ -120,6 +136,7 @@ constexpr HandlerEntry<WindowHandler> SubclassHandlers[] = {
 }  // namespace
 
 LRESULT VLWNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const WindowHandler answer = FindHandler(AnsweringHandlers, message)) return answer(hwnd, wParam, lParam);
   const auto handle = FindHandler(Handlers, message);
   if (!handle) return DefWindowProc(hwnd, message, wParam, lParam);
   handle(hwnd, wParam, lParam);

@@ -22,10 +22,12 @@ void DrawMessageArea(HDC dc, const char* text) {
 
   const RECT message = ToRect(MessageRect());
   FillRect(dc, &message, drawingSet.cardBrush);
-  char rollText[] = "Roll #X";
-  if (!text) {
-    rollText[sizeof rollText - 2] = static_cast<char>('0' + (gameState.rollCount == 0 ? 1 : gameState.rollCount));
-    text = rollText;
-  }
-  DrawText(dc, text, -1, &message, Centered);
+  const std::string rollText = RollMessage();
+  DrawText(dc, text ? text : rollText.c_str(), -1, &message, Centered);
+}
+
+std::string RollMessage() {
+  std::string text = "Roll #X";
+  text.back() = static_cast<char>('0' + (gameState.rollCount == 0 ? 1 : gameState.rollCount));
+  return text;
 }

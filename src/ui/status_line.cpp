@@ -18,7 +18,14 @@ RECT StatusRect(const RECT& client, int menuHeight) {
   return RECT{client.left - 1, client.bottom - menuHeight - 1, client.right + 1, client.bottom + 1};
 }
 
-// The text is empty until the current player has a counted game.
+}  // namespace
+
+RECT StatusRect(HWND mainWindow) {
+  RECT client;
+  GetClientRect(mainWindow, &client);
+  return StatusRect(client, GetSystemMetrics(SM_CYMENU));
+}
+
 void FormatStatistics(char (&text)[64]) {
   text[0] = '\0';
   const PlayerStats& stats = gameState.stats[gameState.curPlayer];
@@ -30,8 +37,6 @@ void FormatStatistics(char (&text)[64]) {
     std::snprintf(text, sizeof text, "Games won: %d   Average score: %d", stats.gamesWon, static_cast<int>(average));
   }
 }
-
-}  // namespace
 
 void DrawStatusLine(HWND mainWindow, const char* text) {
   const HDC dc = GetDC(mainWindow);

@@ -12,3 +12,10 @@ void DrawStatusLine(win::HWND mainWindow, const char* text);
 // The same on the given DC, for a client area of that rectangle and a
 // menu bar of that height.
 void DrawStatusLine(win::HDC dc, const win::RECT& client, int menuHeight, const char* text);
+
+// Where the strip lies in the main window.
+win::RECT StatusRect(win::HWND mainWindow);
+
+// The current player's statistics as the right end shows them; empty
+// until that player has a counted game.
+void FormatStatistics(char (&text)[64]);
