@@ -11,6 +11,7 @@
 #include "ui/focus_stops.h"
 #include "ui/message_area.h"
 #include "ui/status_line.h"
+#include "ui/window_handles.h"
 
 using namespace win;
 
@@ -116,7 +117,28 @@ void ListStatusLine(HWND mainWindow, AccessParts& parts) {
   parts.parts.push_back(part);
 }
 
+// The part whose place the stop is; 0 for the action button.
+int PartAtStop(int stop) {
+  for (int die = 0; die < DiceCount; ++die) {
+    if (IsAtStop(stop, gameState.dice[die].rect)) return DiePart(die);
+  }
+  for (RowIndex row : ScoringRows) {
+    if (IsAtStop(stop, gameState.rows[row].rect)) return CellPart(row, gameState.curPlayer);
+  }
+  return 0;
+}
+
 }  // namespace
+
+void NotifyStopFocus(HWND mainWindow, int stop) {
+  const int part = PartAtStop(stop);
+  // The button is a control, which the reader knows by its own window.
+  if (part == 0) {
+    NotifyAccessFocus(windowHandles.actionButton, 0);
+  } else {
+    NotifyAccessFocus(mainWindow, part);
+  }
+}
 
 void ListBoardParts(HWND mainWindow, AccessParts& parts) {
   if (!gameState.noGameYet) {

@@ -20,6 +20,10 @@ constexpr int MessageAreaPart = 21;
 // line, and lists only that.
 void ListBoardParts(win::HWND mainWindow, win::AccessParts& parts);
 
+// The keys moved the pointer to the focus stop: a reader hears the die,
+// the current player's cell of the row, or the action button.
+void NotifyStopFocus(win::HWND mainWindow, int stop);
+
 // WM_ACCESSACTION: a click on the part, when a click there does something
 // now (a die that may be marked, a row that may be chosen or withdrawn).
 // False when the part has no action now.

@@ -2,16 +2,19 @@
 // between the focus stops, Space clicks where it stands, the digits 1 to 5
 // click a die wherever the pointer stands, Enter presses the action button,
 // Escape makes the window an icon, F1, F2 and H are the menu's help
-// contents, new game and hint. Shift, Ctrl and Alt are not looked at:
-// Shift+Tab acts as Tab.
+// contents, new game and hint, and S tells a screen reader where the game
+// stands. Shift, Ctrl and Alt are not looked at: Shift+Tab acts as Tab.
 #include <array>
 
 #include "engine/game_state.h"
 #include "platform/api/keys.h"
+#include "platform/api/win_access.h"
 #include "platform/api/win_controls.h"
 #include "platform/api/win_user.h"
 #include "res/resource_ids.h"
+#include "ui/board_access.h"
 #include "ui/board_input.h"
+#include "ui/board_words.h"
 #include "ui/coach_moves.h"
 #include "ui/commands.h"
 #include "ui/focus_stops.h"
@@ -21,7 +24,10 @@ using namespace win;
 
 namespace {
 
-void MoveFocus(HWND mainWindow, int key) { MoveFocusWithKey(mainWindow, key); }
+void MoveFocus(HWND mainWindow, int key) {
+  MoveFocusWithKey(mainWindow, key);
+  NotifyStopFocus(mainWindow, currentStop);
+}
 
 // Sent, not posted: the click with all its effects, the beep of a game
 // that is over included, happens inside the key's handling.
@@ -54,8 +60,10 @@ void PostHelpContents(HWND mainWindow, int) { PostMessage(mainWindow, WM_COMMAND
 void PostNewGame(HWND mainWindow, int) { PostMessage(mainWindow, WM_COMMAND, NewGameCommand, 0); }
 void PostHint(HWND mainWindow, int) { PostMessage(mainWindow, WM_COMMAND, HintCommand, 0); }
 
+void TellStanding(HWND mainWindow, int) { AccessAnnounce(mainWindow, StandingInWords().c_str()); }
+
 // The keys that play the board wait while the computer has the turn; the
-// others (Escape, F1, F2) act in every state.
+// others (Escape, F1, F2, S) act in every state.
 enum class KeyRole { PlaysBoard, Always };
 
 struct KeyAction {
@@ -65,8 +73,9 @@ struct KeyAction {
 };
 
 constexpr int HKey = 'H';
+constexpr int SKey = 'S';
 
-constexpr std::array<KeyAction, 16> KeyDownActions{{
+constexpr std::array<KeyAction, 17> KeyDownActions{{
     {VK_TAB, MoveFocus},
     {VK_LEFT, MoveFocus},
     {VK_UP, MoveFocus},
@@ -83,6 +92,7 @@ constexpr std::array<KeyAction, 16> KeyDownActions{{
     {VK_F1, PostHelpContents, KeyRole::Always},
     {VK_F2, PostNewGame, KeyRole::Always},
     {HKey, PostHint},
+    {SKey, TellStanding, KeyRole::Always},
 }};
 
 constexpr std::array<KeyAction, 1> KeyUpActions{{
