@@ -29,8 +29,9 @@ constexpr const char* Usage =
     "  --version  show the version and exit\n"
     "\n"
     "Keys: Tab and the arrows move between the dice and the rows, Space marks a\n"
-    "die or chooses a row, Enter rolls or scores, H gives a hint, F2 starts a new\n"
-    "game, F1 opens help, Escape minimizes, Alt or F10 opens the menu.\n"
+    "die or chooses a row, 1 to 5 mark a die, Enter rolls or scores, H gives a\n"
+    "hint, S tells a screen reader where the game stands, F2 starts a new game,\n"
+    "F1 opens help, Escape minimizes, Alt or F10 opens the menu.\n"
     "More in the manual page vorrel(6) and in the game's help (F1).\n";
 
 // What the command line asks for: nothing (play), or an answer and the
