@@ -124,6 +124,7 @@ enum class Change {
   // module reads all its parts again and tells what changed in each
   // (name, states), as NotifyAccessChange asks.
   Children,
+  Caret,     // an edit field's caret or selection moved (text unchanged)
 };
 
 class Module {

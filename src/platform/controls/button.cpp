@@ -3,6 +3,7 @@
 #include "platform/controls/button.h"
 #include "platform/controls/control_classes.h"
 
+#include "platform/access/access_events.h"
 #include "platform/api/keys.h"
 
 namespace win::controls {
@@ -43,6 +44,7 @@ void SetPushed(HWND hwnd, ButtonState& state, bool pushed) {
   if (state.pushed == pushed) return;
   state.pushed = pushed;
   Redraw(hwnd, state);
+  access::NotifyStates(hwnd);
 }
 
 // Ends a press by mouse or space bar without clicking.
@@ -152,6 +154,7 @@ LRESULT OnSetCheck(HWND hwnd, ButtonState& state, WPARAM wParam, LPARAM) {
   if (checked == state.checked) return 0;
   state.checked = checked;
   Redraw(hwnd, state);
+  access::NotifyStates(hwnd);
   return 0;
 }
 

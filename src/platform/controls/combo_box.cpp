@@ -1,9 +1,11 @@
 // The "combobox" class: the closed field with its keys and clicks, and the
 // CB_ messages. The dropped list lives in combo_drop.cpp.
 #include <algorithm>
+#include <utility>
 
 #include "platform/controls/combo_box.h"
 #include "platform/controls/control_classes.h"
+#include "platform/access/access_events.h"
 #include "platform/api/keys.h"
 
 namespace win::controls {
@@ -189,7 +191,8 @@ std::shared_ptr<ComboState> FindCombo(HWND combo) { return FindState<ComboState>
 
 bool ChangeSelection(HWND combo, ComboState& state, int item) {
   if (item == state.selection) return false;
-  state.selection = item;
+  int old = std::exchange(state.selection, item);
+  access::NotifyComboSelection(combo, old);
   if (!IsWindowVisible(combo)) return true;
   HDC dc = GetDC(combo);
   DrawFieldItem(combo, state, dc);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/access/access_events.h"
 #include "platform/controls/combo_list.h"
 #include "platform/core/quit_request.h"
 
@@ -127,6 +128,8 @@ void DropDown(HWND combo, ComboState& state, bool mouseHeld) {
   if (IsWindow(list)) DestroyWindow(list);
   state.list = HWND();
   if (!IsWindow(combo)) return;
+  access::NotifyStates(combo);
+  access::NotifyFocusMoved(HWND());
   DrawFieldButton(combo, state);
   bool chosen = running->outcome == ListOutcome::Chosen && IsItem(state, running->hot);
   if (chosen && ChangeSelection(combo, state, running->hot)) Notify(combo, CBN_SELCHANGE);

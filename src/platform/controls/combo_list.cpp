@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/controls/combo_list.h"
+#include "platform/access/access_events.h"
 #include "platform/api/keys.h"
 
 namespace win::controls {
@@ -60,6 +61,7 @@ void SetHot(HWND hwnd, ListState& state, int item) {
   if (item == state.hot && (item < 0 || InView(state, item))) return;
   int old = state.hot;
   state.hot = item;
+  access::NotifyListHot(state.combo, old);
   if (item >= 0 && !InView(state, item)) {
     state.top = std::clamp(item < state.top ? item : item - state.rows + 1, 0, MaxTop(state));
     Repaint(hwnd);

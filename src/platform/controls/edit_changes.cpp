@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/access/access_events.h"
 #include "platform/controls/edit.h"
 #include "platform/api/layer.h"
 #include "platform/text/cp1252.h"
@@ -30,6 +31,7 @@ void ShowChange(HWND hwnd, EditState& state) {
     SetTimer(hwnd, kCaretTimer, kCaretBlinkMs, nullptr);
   }
   DrawNow<EditState, DrawEdit>(hwnd, state);
+  access::NotifyCaretMoved(hwnd);
 }
 
 void MoveCaret(HWND hwnd, EditState& state, std::size_t to, bool extend) {

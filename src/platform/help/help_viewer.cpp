@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/access/access_events.h"
 #include "platform/core/layer_state.h"
 #include "platform/help/help_viewer_state.h"
 #include "platform/api/win_controls.h"
@@ -90,6 +91,7 @@ ViewerState* Open(HelpDocument doc) {
       viewer->scroll = 0;
       SetWindowText(viewer->hwnd, viewer->doc.topics[0].title.c_str());
       Relayout(*viewer);
+      access::NotifyHelpPage(viewer->hwnd);
     }
     ShowWindow(viewer->hwnd, SW_SHOWNORMAL);
     SetActiveWindow(viewer->hwnd);
@@ -158,6 +160,7 @@ void GoToTopic(ViewerState& v, int topic, bool remember) {
   if (v.searching) CloseSearch(v);
   Relayout(v);
   Redraw(v);
+  access::NotifyHelpPage(v.hwnd);
 }
 
 }  // namespace detail

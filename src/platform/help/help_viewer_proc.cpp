@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "platform/access/access_events.h"
 #include "platform/api/keys.h"
 #include "platform/api/win_controls.h"
 #include "platform/api/win_message_table.h"
@@ -60,6 +61,7 @@ void MoveFocusStop(ViewerState& v, int delta) {
   v.focusStop = v.focusStop < 0 ? (delta > 0 ? 0 : stops - 1) : (v.focusStop + delta + stops) % stops;
   RevealStop(v);
   InvalidateRect(v.hwnd, nullptr, FALSE);
+  access::NotifyHelpFocus(v.hwnd);
 }
 
 void TopicKey(ViewerState& v, int key) {

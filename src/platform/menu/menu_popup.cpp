@@ -197,6 +197,20 @@ int ItemAtScreenPoint(HWND popup, POINT screen) {
   return hit == items.end() ? -1 : static_cast<int>(hit - items.begin());
 }
 
+HMENU MenuOfPopup(HWND popup) {
+  const OpenPopup* open = FindPopup(popup);
+  return open ? open->menu : HMENU();
+}
+
+RECT ItemOnScreen(HWND popup, int item) {
+  const OpenPopup* open = FindPopup(popup);
+  if (!open || item < 0 || static_cast<std::size_t>(item) >= open->layout.items.size()) return RECT{};
+  RECT r = open->layout.items[static_cast<std::size_t>(item)];
+  POINT origin = ClientOriginOnScreen(popup);
+  OffsetRect(&r, origin.x, origin.y);
+  return r;
+}
+
 void RedrawItem(HWND popup, int item) {
   const OpenPopup* open = FindPopup(popup);
   if (!open || item < 0 || static_cast<std::size_t>(item) >= open->layout.items.size()) return;

@@ -13,6 +13,10 @@ namespace win::detail {
 HWND OpenPopupWindow(HWND owner, HMENU menu, const RECT& title);
 // The item under a screen point (separators included), or -1.
 int ItemAtScreenPoint(HWND popup, POINT screen);
+// The menu a popup window shows, and where one of its items stands on
+// the screen (empty for no such item), for the accessibility tree.
+HMENU MenuOfPopup(HWND popup);
+RECT ItemOnScreen(HWND popup, int item);
 // Draws the item again after its state changed.
 void RedrawItem(HWND popup, int item);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/access/access_events.h"
 #include "platform/api/keys.h"
 #include "platform/menu/menu_bar.h"
 #include "platform/menu/menu_keys.h"
@@ -97,6 +98,7 @@ MenuTracker::~MenuTracker() {
   SetHilite(Bar(), title_, false);
   if (IsWindow(owner_)) DrawMenuBar(owner_);
   Running() = nullptr;
+  access::NotifyMenuClosed();
   if (IsWindow(owner_)) SendMessage(owner_, WM_EXITMENULOOP, FALSE, 0);
 }
 
@@ -239,6 +241,7 @@ void MenuTracker::SelectTitle(int title, bool open, bool selectFirst) {
     if (IsWindow(owner_)) DrawMenuBar(owner_);
   }
   if (open) OpenPopup(selectFirst);
+  access::NotifyMenuHighlight();
 }
 
 void MenuTracker::StepTitle(int step) {
@@ -266,6 +269,7 @@ void MenuTracker::Enter() {
 void MenuTracker::Escape() {
   if (!popup_) return Leave();
   ClosePopup();
+  access::NotifyMenuHighlight();
 }
 
 void MenuTracker::OpenPopup(bool selectFirst) {
@@ -296,6 +300,7 @@ void MenuTracker::SelectItem(int item) {
   enterHeld_ = false;
   SetHilite(Popup(), item_, true);
   RedrawItem(popup_, item_);
+  access::NotifyMenuHighlight();
 }
 
 void MenuTracker::Choose(int item) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/access/access_events.h"
 #include "platform/text/cp1252.h"
 #include "platform/api/keys.h"
 #include "platform/core/layer_state.h"
@@ -51,6 +52,7 @@ LRESULT SetText(HWND hwnd, WPARAM, LPARAM lParam) {
   const char* text = LParamTo<const char>(lParam);
   w->text = text ? text : "";
   if (!w->isChild()) detail::Layer().backend->SetTitle(w->backendWindow, win::text::ToUtf8(w->text));
+  access::NotifyTextChanged(hwnd);
   return TRUE;
 }
 

@@ -1,6 +1,7 @@
 // Keyboard focus, activation of top-level windows, and mouse capture.
 #include "platform/wm/focus.h"
 
+#include "platform/access/access_events.h"
 #include "platform/core/layer_state.h"
 
 namespace win {
@@ -17,6 +18,7 @@ void ActivateWindow(HWND top, WPARAM how, ActivatedBy by) {
   if (layer.active != top) return;
   if (by == ActivatedBy::Layer && w->visibleFlag()) layer.backend->RaiseWindow(w->backendWindow);
   SendMessage(top, WM_ACTIVATE, how, MAKELONG(WindowWord(old), 0));
+  access::NotifyActivation(old, top);
   // The focus belongs to the active window or to none.
   if (layer.active == top && layer.focus && !IsSelfOrDescendant(top, layer.focus)) SetFocus(HWND());
 }
@@ -26,6 +28,7 @@ void DeactivateAll() {
   HWND old = layer.active;
   layer.active = HWND();
   if (IsWindow(old)) SendMessage(old, WM_ACTIVATE, WA_INACTIVE, 0);
+  access::NotifyActivation(old, HWND());
   if (!layer.active && layer.focus) SetFocus(HWND());
 }
 
@@ -59,6 +62,7 @@ HWND SetFocus(HWND hwnd) {
   layer.focus = hwnd;
   if (IsWindow(previous)) SendMessage(previous, WM_KILLFOCUS, WindowWord(hwnd), 0);
   if (hwnd && layer.focus == hwnd) SendMessage(hwnd, WM_SETFOCUS, WindowWord(previous), 0);
+  if (layer.focus == hwnd) access::NotifyFocusMoved(previous);
   return old;
 }
 

@@ -2,6 +2,7 @@
 // window shown paints in full; a child hidden uncovers its parent.
 #include <array>
 
+#include "platform/access/access_events.h"
 #include "platform/wm/focus.h"
 #include "platform/core/layer_state.h"
 
@@ -37,6 +38,7 @@ void detail::HideWindow(detail::Window& w) {
   detail::LayerState& layer = detail::Layer();
   HWND hwnd = w.self;
   w.style &= ~WS_VISIBLE;
+  access::NotifyHidden(hwnd);
   if (detail::IsSelfOrDescendant(hwnd, layer.capture)) ReleaseCapture();
   if (w.isChild()) {
     InvalidateRect(w.parent, &w.rect, TRUE);
@@ -68,6 +70,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
   if (!wasVisible) {
     InvalidateRect(hwnd, nullptr, TRUE);
     w->frameDirty = w->hasLayerFrame();
+    access::NotifyShown(hwnd);
   }
   if (w->isChild()) return wasVisible;
   detail::LayerState& layer = detail::Layer();

@@ -2,6 +2,7 @@
 // children, then the records go, children first.
 #include <algorithm>
 
+#include "platform/access/access_events.h"
 #include "platform/core/layer_state.h"
 #include "platform/menu/menu_table.h"
 #include "platform/wm/painting.h"
@@ -36,6 +37,7 @@ void Free(HWND hwnd) {
     std::erase(layer.topLevels, hwnd);
   }
   if (layer.active == hwnd) layer.active = HWND();
+  access::NotifyDestroyed(hwnd);
   layer.windows.Remove(hwnd.value);
 }
 

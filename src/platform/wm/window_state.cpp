@@ -1,4 +1,5 @@
 // A window's text, enabled state, style and procedure.
+#include "platform/access/access_events.h"
 #include "platform/core/layer_state.h"
 
 namespace win {
@@ -35,6 +36,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     if (detail::IsSelfOrDescendant(hwnd, layer.capture)) ReleaseCapture();
   }
   SendMessage(hwnd, WM_ENABLE, enable ? 1 : 0, 0);
+  if (IsWindow(hwnd)) access::NotifyStates(hwnd);
   return wasDisabled;
 }
 

@@ -1,0 +1,231 @@
+// Windows as nodes: the role by the window's class, as a desktop
+// toolkit's controls have them, the name from the window text, the
+// states as on the screen, and what a click does.
+#include <strings.h>
+
+#include <array>
+
+#include "platform/access/host_nodes.h"
+#include "platform/api/win_controls.h"
+#include "platform/controls/combo_box.h"
+#include "platform/core/layer_state.h"
+#include "platform/dialog/dialog_manager.h"
+#include "platform/help/help_viewer.h"
+#include "platform/wm/window.h"
+
+namespace win::access::host {
+
+namespace {
+
+struct ClassEntry {
+  const char* name;
+  WindowKind kind;
+};
+
+constexpr std::array<ClassEntry, 7> kClasses{{
+    {"button", WindowKind::Button},
+    {"static", WindowKind::Static},
+    {"edit", WindowKind::Edit},
+    {"combobox", WindowKind::ComboBox},
+    {controls::kComboListClass, WindowKind::ComboList},
+    {"dialog", WindowKind::Dialog},
+    {"#MenuPopup", WindowKind::MenuPopup},
+}};
+
+// The button kinds the "button" class knows; any other it draws as a
+// push button, and so is one here. Check boxes are the original's kinds.
+constexpr DWORD kCheckBox = 0x0002;
+constexpr DWORD kAutoCheckBox = 0x0003;
+
+struct ButtonRole {
+  DWORD type;
+  Role role;
+};
+
+constexpr std::array<ButtonRole, 6> kButtonRoles{{
+    {BS_PUSHBUTTON, Role::PushButton},
+    {BS_DEFPUSHBUTTON, Role::PushButton},
+    {kCheckBox, Role::CheckBox},
+    {kAutoCheckBox, Role::CheckBox},
+    {BS_RADIOBUTTON, Role::RadioButton},
+    {BS_AUTORADIOBUTTON, Role::RadioButton},
+}};
+
+Role ButtonRoleOf(const detail::Window& w) {
+  DWORD type = w.style & BS_TYPEMASK;
+  if (type == BS_GROUPBOX) return Role::GroupBox;
+  for (const ButtonRole& entry : kButtonRoles) {
+    if (entry.type == type) return entry.role;
+  }
+  return Role::PushButton;
+}
+
+bool IsIconStatic(const detail::Window& w) { return (w.style & SS_TYPEMASK) == SS_ICON; }
+
+Role RoleOf(const detail::Window& w, WindowKind kind) {
+  switch (kind) {
+    case WindowKind::Button: return ButtonRoleOf(w);
+    case WindowKind::Static: return IsIconStatic(w) ? Role::Filler : Role::Label;
+    case WindowKind::Edit: return Role::Text;
+    case WindowKind::ComboBox: return Role::ComboBox;
+    case WindowKind::ComboList: return Role::List;
+    case WindowKind::Dialog: return Role::Dialog;
+    case WindowKind::HelpViewer: return Role::Frame;
+    case WindowKind::MenuPopup: return Role::Window;
+    case WindowKind::Program: return w.isChild() ? Role::Panel : Role::Frame;
+  }
+  return Role::Panel;
+}
+
+// Controls show their text with '&' marks resolved; captions show it as
+// it is.
+std::string NameOf(const detail::Window& w, WindowKind kind) {
+  switch (kind) {
+    case WindowKind::Button: return ShownName(w.text);
+    case WindowKind::Static:
+      if (IsIconStatic(w)) return {};
+      return (w.style & SS_NOPREFIX) ? Utf8(w.text) : ShownName(w.text);
+    case WindowKind::Edit:
+    case WindowKind::ComboBox:
+    case WindowKind::ComboList:
+    case WindowKind::MenuPopup: return {};
+    default: return Utf8(w.text);
+  }
+}
+
+bool TakesFocus(WindowKind kind, Role role) {
+  switch (kind) {
+    case WindowKind::Button: return role != Role::GroupBox;
+    case WindowKind::Edit:
+    case WindowKind::ComboBox: return true;
+    case WindowKind::Program: return true;
+    case WindowKind::HelpViewer: return true;
+    default: return false;
+  }
+}
+
+// The static text just before a control among its siblings labels it, as
+// the dialog manager's mnemonics read it.
+NodeId LabelOf(const detail::Window& w) {
+  const detail::Window* parent = detail::LookupWindow(w.parent);
+  if (!w.isChild() || !parent) return 0;
+  const detail::Window* before = nullptr;
+  for (HWND sibling : parent->children) {
+    if (sibling == w.self) break;
+    const detail::Window* s = detail::LookupWindow(sibling);
+    if (s && s->visibleFlag()) before = s;
+  }
+  if (!before || KindOfWindow(before->self) != WindowKind::Static || IsIconStatic(*before)) return 0;
+  return WindowNode(before->self);
+}
+
+std::uint32_t ButtonStates(HWND hwnd, Role role) {
+  std::uint32_t states = 0;
+  LRESULT state = SendMessage(hwnd, BM_GETSTATE, 0, 0);
+  if (role == Role::PushButton && (state & BST_PUSHED)) states |= kPressed;
+  if (role == Role::CheckBox || role == Role::RadioButton) {
+    states |= kCheckable;
+    if (SendMessage(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED) states |= kChecked;
+  }
+  return states;
+}
+
+std::uint32_t StatesOf(const detail::Window& w, WindowKind kind, Role role) {
+  HWND hwnd = w.self;
+  std::uint32_t states = WindowStates(hwnd);
+  if (TakesFocus(kind, role)) states |= kFocusable;
+  if (GetFocus() == hwnd && !HighlightedMenuNode()) states |= kFocused;
+  if (!w.isChild() && GetActiveWindow() == hwnd) states |= kActive;
+  if (kind == WindowKind::Dialog) states |= kModal;
+  if (kind == WindowKind::Button) states |= ButtonStates(hwnd, role);
+  return states;
+}
+
+bool DescribeWindow(NodeId node, NodeInfo& info) {
+  const detail::Window* w = detail::LookupWindow(WindowOf(node));
+  if (!w || IndexOf(node) != 0) return false;
+  WindowKind kind = KindOfWindow(w->self);
+  info.role = RoleOf(*w, kind);
+  info.name = NameOf(*w, kind);
+  info.states = StatesOf(*w, kind, info.role);
+  info.screen = WindowScreenRect(w->self);
+  if (kind == WindowKind::Edit || kind == WindowKind::ComboBox) info.labelledBy = LabelOf(*w);
+  if (kind == WindowKind::Edit) DescribeEdit(w->self, info);
+  if (kind == WindowKind::ComboBox) DescribeCombo(w->self, info);
+  if (kind == WindowKind::Button && info.role != Role::GroupBox) info.actions = {"click"};
+  return true;
+}
+
+std::vector<NodeId> WindowChildren(NodeId node) {
+  const detail::Window* w = detail::LookupWindow(WindowOf(node));
+  if (!w || IndexOf(node) != 0) return {};
+  std::vector<NodeId> children;
+  if (NodeId bar = MenuBarOf(w->self)) children.push_back(bar);
+  for (HWND child : w->children) {
+    const detail::Window* c = detail::LookupWindow(child);
+    if (c && c->visibleFlag()) children.push_back(WindowNode(child));
+  }
+  switch (KindOfWindow(w->self)) {
+    case WindowKind::ComboBox: children.push_back(MakeNode(NodeKind::List, w->self)); break;
+    case WindowKind::HelpViewer:
+      for (NodeId extra : HelpViewerExtras(w->self)) children.push_back(extra);
+      break;
+    case WindowKind::Program:
+    case WindowKind::Dialog:
+      for (NodeId part : TopParts(w->self)) children.push_back(part);
+      break;
+    default: break;
+  }
+  return children;
+}
+
+NodeId WindowParent(NodeId node) {
+  const detail::Window* w = detail::LookupWindow(WindowOf(node));
+  if (!w || IndexOf(node) != 0 || !w->isChild()) return 0;
+  return WindowNode(w->parent);
+}
+
+// A click as the mouse makes it, once the current message has returned:
+// what the button does may open a dialog, whose loop must not run inside
+// the screen reader's request.
+bool ClickWindow(NodeId node, int index) {
+  const detail::Window* w = detail::LookupWindow(WindowOf(node));
+  if (!w || IndexOf(node) != 0 || index != 0 || KindOfWindow(w->self) != WindowKind::Button) return false;
+  if (ButtonRoleOf(*w) == Role::GroupBox || !(WindowStates(w->self) & kEnabled)) return false;
+  return PostMessage(w->self, BM_CLICK, 0, 0) != FALSE;
+}
+
+bool FocusWindow(NodeId node) {
+  const detail::Window* w = detail::LookupWindow(WindowOf(node));
+  if (!w || IndexOf(node) != 0) return false;
+  HWND hwnd = w->self;
+  WindowKind kind = KindOfWindow(hwnd);
+  if (!TakesFocus(kind, RoleOf(*w, kind))) return false;
+  if ((WindowStates(hwnd) & (kEnabled | kShowing)) != (kEnabled | kShowing)) return false;
+  if (kind == WindowKind::Edit) {
+    dialog::SetDialogFocus(hwnd);  // selected whole, as Tab leaves it
+  } else {
+    SetFocus(hwnd);
+  }
+  return IsWindow(hwnd) && GetFocus() == hwnd;
+}
+
+constexpr KindRules kRules{NodeKind::Window, DescribeWindow, WindowChildren, WindowParent, ClickWindow, FocusWindow};
+
+}  // namespace
+
+WindowKind KindOfWindow(HWND hwnd) {
+  const detail::Window* w = detail::LookupWindow(hwnd);
+  if (!w) return WindowKind::Program;
+  if (hwnd == help::HelpViewerWindow()) return WindowKind::HelpViewer;
+  for (const ClassEntry& entry : kClasses) {
+    if (strcasecmp(entry.name, w->windowClass->name.c_str()) == 0) return entry.kind;
+  }
+  return WindowKind::Program;
+}
+
+NodeId WindowNode(HWND hwnd) { return MakeNode(NodeKind::Window, hwnd); }
+
+const KindRules& WindowRules() { return kRules; }
+
+}  // namespace win::access::host
