@@ -12,9 +12,16 @@ if [ "${WITH_A11Y_BUS_INNER:-}" != 1 ]; then
   for tool in dbus-run-session dbus-send timeout /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null 2>&1 || { echo "with_a11y_bus: $tool is missing" >&2; exit 77; }
   done
-  # The session bus of the desktop this runs on, if any, is not ours.
+  # The session bus of the desktop this runs on, if any, is not ours. The
+  # launcher puts the accessibility bus's socket in the runtime folder (in
+  # ~/.cache without one), where runs side by side would share it.
   unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
-  WITH_A11Y_BUS_INNER=1 exec timeout --kill-after=5 "${A11Y_TIMEOUT:-90}" dbus-run-session -- "$0" "$@"
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  status=0
+  WITH_A11Y_BUS_INNER=1 timeout --kill-after=5 "${A11Y_TIMEOUT:-90}" dbus-run-session -- "$0" "$@" || status=$?
+  rm -rf "$XDG_RUNTIME_DIR"
+  exit "$status"
 fi
 
 launcher=

@@ -171,6 +171,12 @@ def check_focus(frame):
     check("focus event on hold", pump(5, seen("object:state-changed:focused", "Hold", 1)))
     check("roll lost the focus", seen("object:state-changed:focused", "Roll", 0)())
     check("hold focused", hold.getState().contains(pyatspi.STATE_FOCUSED))
+    dialog = child(frame.parent, pyatspi.ROLE_DIALOG, "Doomed")
+    check("ok takes the focus", child(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK").queryComponent().grabFocus())
+    check("dialog activated", pump(5, seen("window:activate", "Doomed")))
+    check("frame deactivated", seen("window:deactivate", "Fake Board")()
+          and seen("object:state-changed:active", "Fake Board", 0)())
+    check("focus event on ok", pump(5, seen("object:state-changed:focused", "OK", 1)))
 
 
 def answer(question, gone):
@@ -192,9 +198,9 @@ def check_destroyed(app):
     check("defunct has no parent", answer(lambda: dialog.parent, None) is None)
     check("defunct answers empty", answer(lambda: ok.queryAction().nActions, 0) == 0
           and answer(lambda: ok.name, "") == "")
-    # The frame, and the announcement object since the roll.
+    # The frame, and the status bar of announcements since the roll.
     check("application lost the dialog", pump(5, lambda: [c.getRole() for c in app]
-                                                == [pyatspi.ROLE_FRAME, pyatspi.ROLE_NOTIFICATION]))
+                                                == [pyatspi.ROLE_FRAME, pyatspi.ROLE_STATUS_BAR]))
 
 
 def main():
@@ -205,7 +211,7 @@ def main():
         print("the fake host's application is not on the bus", file=sys.stderr)
         return 1
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed", "object:property-change",
-                                           "object:text-changed", "object:children-changed")
+                                           "object:text-changed", "object:children-changed", "window")
     pump(1, lambda: False)  # the bridge hears of the new listeners
     frame = check_tree(app)
     check_relations(frame)

@@ -119,6 +119,7 @@ class FakeHost final : public Host {
   bool GrabFocus(NodeId node) override {
     FakeNode* found = Find(node);
     if (!found || !(found->info.states & kFocusable)) return false;
+    Activate(TopLevelOf(node));
     if (FakeNode* old = Find(focused_)) old->info.states &= ~std::uint32_t{kFocused};
     found->info.states |= kFocused;
     focused_ = node;
@@ -176,6 +177,20 @@ class FakeHost final : public Host {
   void Say(const std::string& what) {
     Find(kStatus)->info.name = what;
     module_->Changed(kStatus, Change::Name);
+  }
+  NodeId TopLevelOf(NodeId node) {
+    while (Parent(node)) node = Parent(node);
+    return node;
+  }
+  // The focus takes its window along, as the window manager would.
+  void Activate(NodeId window) {
+    for (NodeId root : Roots()) {
+      FakeNode* top = Find(root);
+      bool active = root == window;
+      if (((top->info.states & kActive) != 0) == active) continue;
+      top->info.states ^= kActive;
+      module_->Changed(root, Change::States);
+    }
   }
   // The dice appear, a score changes among the card's parts, and the roll
   // is announced.

@@ -1,7 +1,8 @@
 #!/bin/sh
 # run_bridge_test.sh FAKE_HOST MODULE CHECK_SCRIPT
 # Inside with_a11y_bus.sh: serves the fake host's tree, runs the checking
-# script against it, then ends the host and requires a clean exit.
+# script against it, kills the accessibility bus, then ends the host and
+# requires a clean exit.
 set -eu
 fake_host=$1
 module=$2
@@ -20,6 +21,17 @@ host=$!
 
 status=0
 /usr/bin/python3 "$check" || status=$?
+
+# The accessibility bus dies under the host: it must go on, and end well.
+address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
+bus_pid=$(dbus-send --bus="$address" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+  org.freedesktop.DBus.GetConnectionUnixProcessID string:org.freedesktop.DBus | awk '{print $2}')
+kill -KILL "$bus_pid"
+sleep 1
+if ! kill -0 "$host" 2>/dev/null; then
+  echo "the fake host did not outlive the accessibility bus" >&2
+  status=1
+fi
 
 kill -TERM "$host"
 host_status=0

@@ -8,9 +8,13 @@ namespace win::access::atk {
 
 namespace {
 
+// Both the status bar and its notification. The status bar has the
+// notification as child; the notification has the status bar as parent.
 struct VorrelAnnouncement {
   AtkObject object;
   Tree* tree;  // null once the module has ended
+  AtkObject* child;
+  AtkObject* parent;
   bool showing;
 };
 struct VorrelAnnouncementClass {
@@ -20,24 +24,36 @@ struct VorrelAnnouncementClass {
 VorrelAnnouncement* AsAnnouncement(AtkObject* object) { return reinterpret_cast<VorrelAnnouncement*>(object); }
 
 AtkObject* GetParent(AtkObject* object) {
-  Tree* tree = AsAnnouncement(object)->tree;
-  return tree ? tree->Root() : nullptr;
+  VorrelAnnouncement* part = AsAnnouncement(object);
+  if (!part->tree) return nullptr;
+  return part->parent ? part->parent : part->tree->Root();
 }
 
 gint GetIndexInParent(AtkObject* object) {
-  Tree* tree = AsAnnouncement(object)->tree;
-  return tree ? static_cast<gint>(tree->ChildrenOf(0).size()) : -1;
+  VorrelAnnouncement* part = AsAnnouncement(object);
+  if (!part->tree) return -1;
+  return part->parent ? 0 : static_cast<gint>(part->tree->ChildrenOf(0).size());
+}
+
+gint GetNChildren(AtkObject* object) {
+  VorrelAnnouncement* part = AsAnnouncement(object);
+  return part->tree && part->child ? 1 : 0;
+}
+
+AtkObject* RefChild(AtkObject* object, gint index) {
+  VorrelAnnouncement* part = AsAnnouncement(object);
+  return index == 0 && part->tree && part->child ? ATK_OBJECT(g_object_ref(part->child)) : nullptr;
 }
 
 AtkStateSet* RefStateSet(AtkObject* object) {
   AtkStateSet* set = atk_state_set_new();
-  VorrelAnnouncement* announcement = AsAnnouncement(object);
-  if (!announcement->tree) {
+  VorrelAnnouncement* part = AsAnnouncement(object);
+  if (!part->tree) {
     atk_state_set_add_state(set, ATK_STATE_DEFUNCT);
     return set;
   }
   atk_state_set_add_state(set, ATK_STATE_ENABLED);
-  if (announcement->showing) {
+  if (part->showing) {
     atk_state_set_add_state(set, ATK_STATE_VISIBLE);
     atk_state_set_add_state(set, ATK_STATE_SHOWING);
   }
@@ -48,6 +64,8 @@ void ClassInit(gpointer klass, gpointer) {
   AtkObjectClass* atk = ATK_OBJECT_CLASS(klass);
   atk->get_parent = GetParent;
   atk->get_index_in_parent = GetIndexInParent;
+  atk->get_n_children = GetNChildren;
+  atk->ref_child = RefChild;
   atk->ref_state_set = RefStateSet;
 }
 
@@ -55,6 +73,13 @@ GType AnnouncementType() {
   static const GType type = RegisterType(ATK_TYPE_OBJECT, "VorrelAnnouncement", sizeof(VorrelAnnouncementClass),
                                          ClassInit, sizeof(VorrelAnnouncement));
   return type;
+}
+
+AtkObject* NewPart(Tree& tree, AtkRole role) {
+  auto* object = ATK_OBJECT(g_object_new(AnnouncementType(), nullptr));
+  AsAnnouncement(object)->tree = &tree;
+  atk_object_set_role(object, role);
+  return object;
 }
 
 void SetShowing(AtkObject* object, bool showing) {
@@ -67,24 +92,27 @@ void SetShowing(AtkObject* object, bool showing) {
 Announcer::Announcer(Tree& tree) : tree_(tree) {}
 
 Announcer::~Announcer() {
-  if (!object_) return;
+  if (!holder_) return;
   SetAnnouncementChild(tree_.Root(), nullptr);
-  AsAnnouncement(object_)->tree = nullptr;
-  g_object_unref(object_);
+  AsAnnouncement(holder_)->tree = nullptr;
+  AsAnnouncement(message_)->tree = nullptr;
+  g_object_unref(message_);
+  g_object_unref(holder_);
 }
 
 void Announcer::Announce(const std::string& utf8) {
-  if (!object_) {
-    object_ = ATK_OBJECT(g_object_new(AnnouncementType(), nullptr));
-    AsAnnouncement(object_)->tree = &tree_;
-    atk_object_set_role(object_, ATK_ROLE_NOTIFICATION);
-    SetAnnouncementChild(tree_.Root(), object_);
-    g_signal_emit_by_name(tree_.Root(), "children-changed::add", static_cast<guint>(GetIndexInParent(object_)),
-                          object_);
+  if (!holder_) {
+    holder_ = NewPart(tree_, ATK_ROLE_STATUSBAR);
+    message_ = NewPart(tree_, ATK_ROLE_NOTIFICATION);
+    AsAnnouncement(holder_)->child = message_;
+    AsAnnouncement(message_)->parent = holder_;
+    SetAnnouncementChild(tree_.Root(), holder_);
+    g_signal_emit_by_name(tree_.Root(), "children-changed::add", static_cast<guint>(GetIndexInParent(holder_)),
+                          holder_);
   }
-  if (AsAnnouncement(object_)->showing) SetShowing(object_, false);
-  atk_object_set_name(object_, utf8.c_str());
-  SetShowing(object_, true);
+  if (AsAnnouncement(message_)->showing) SetShowing(message_, false);
+  atk_object_set_name(message_, utf8.c_str());
+  SetShowing(message_, true);
 }
 
 }  // namespace win::access::atk

@@ -1,12 +1,13 @@
 // Announcements: ATK has no signal for a message that is only spoken, so
-// the application gets a notification object (after its windows) whose
-// name is the message; it becomes showing for each announcement, which
-// Orca speaks without moving the focus.
+// the application gets, after its windows, a status bar holding a
+// notification whose name is the message; the notification becomes
+// showing for each announcement. Orca speaks a notification without
+// moving the focus, and one inside a status bar without saying its role.
 #pragma once
 
-#include "platform/access/atk/atk_headers.h"
-
 #include <string>
+
+#include "platform/access/atk/atk_headers.h"
 
 namespace win::access::atk {
 
@@ -23,7 +24,8 @@ class Announcer {
 
  private:
   Tree& tree_;
-  AtkObject* object_ = nullptr;
+  AtkObject* holder_ = nullptr;   // the status bar
+  AtkObject* message_ = nullptr;  // the notification
 };
 
 }  // namespace win::access::atk
