@@ -160,6 +160,10 @@ def check_text(frame):
     check("entry text set", text.getText(0, -1) == "Bea Lee")
     word = text.getTextAtOffset(5, pyatspi.TEXT_BOUNDARY_WORD_START)
     check("word at offset", tuple(word) == ("Lee", 4, 7))
+    check("selection set", text.setSelection(0, 0, 3))
+    check("selection event", pump(5, seen("object:text-selection-changed")))
+    check("caret event", seen("object:text-caret-moved", detail1=3)())
+    check("selection read", tuple(text.getSelection(0)) == (0, 3) and text.getNSelections() == 1)
 
 
 def check_focus(frame):
@@ -211,7 +215,8 @@ def main():
         print("the fake host's application is not on the bus", file=sys.stderr)
         return 1
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed", "object:property-change",
-                                           "object:text-changed", "object:children-changed", "window")
+                                           "object:text-changed", "object:text-selection-changed",
+                                           "object:text-caret-moved", "object:children-changed", "window")
     pump(1, lambda: False)  # the bridge hears of the new listeners
     frame = check_tree(app)
     check_relations(frame)

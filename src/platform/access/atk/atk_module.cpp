@@ -38,6 +38,7 @@ void AtkModule::Changed(NodeId node, Change change) {
       {Change::Shown, &AtkModule::OnShown},     {Change::Hidden, &AtkModule::OnHidden},
       {Change::Destroyed, &AtkModule::OnDestroyed}, {Change::Name, &AtkModule::OnName},
       {Change::States, &AtkModule::OnStates},   {Change::Children, &AtkModule::OnChildren},
+      {Change::Caret, &AtkModule::OnName},  // the text's report covers caret and selection
   };
   for (const ChangeEntry& entry : kHandlers) {
     if (entry.change == change) (this->*entry.handler)(node);

@@ -86,6 +86,11 @@ void ReportName(AtkObject* object, const NodeInfo& info) {
     record.caret = info.caret;
     g_signal_emit_by_name(object, "text-caret-moved", static_cast<gint>(info.caret));
   }
+  if (record.selectionStart != info.selectionStart || record.selectionEnd != info.selectionEnd) {
+    record.selectionStart = info.selectionStart;
+    record.selectionEnd = info.selectionEnd;
+    g_signal_emit_by_name(object, "text-selection-changed");
+  }
 }
 
 void ReportFocus(AtkObject* object, bool focused) {

@@ -15,7 +15,7 @@ void ReportChildren(Tree& tree, AtkObject* parent);
 // States, except the focus (ReportFocus); a window's activation also as
 // AtkWindow's activate or deactivate.
 void ReportStates(AtkObject* object, const NodeInfo& info);
-// Name, description, and the text and caret of a text node.
+// Name, description, and the text, caret and selection of a text node.
 void ReportName(AtkObject* object, const NodeInfo& info);
 void ReportFocus(AtkObject* object, bool focused);
 

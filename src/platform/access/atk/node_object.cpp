@@ -192,6 +192,8 @@ AtkObject* NewNodeObject(Tree& tree, NodeId node) {
   record.description = std::move(info.description);
   record.text = std::move(info.text);
   record.caret = info.caret;
+  record.selectionStart = info.selectionStart;
+  record.selectionEnd = info.selectionEnd;
   return object;
 }
 

@@ -24,6 +24,8 @@ struct NodeRecord {
   std::string description;
   std::string text;
   int caret = 0;
+  int selectionStart = 0;
+  int selectionEnd = 0;
   bool childrenSeen = false;
   std::vector<NodeId> children;
   NodeId parent = 0;
@@ -36,7 +38,6 @@ struct NodeRecord {
   std::string descriptionOut;
   std::string actionNameOut;
   std::string keyBindingOut;
-  std::string headerOut;
 
   ~NodeRecord();
 };
