@@ -63,7 +63,17 @@ void AtkModule::Announce(NodeId, const std::string& utf8) {
 void AtkModule::Dispatch() { pump_.Dispatch(); }
 
 void AtkModule::ReportParentChildren(NodeId node) {
-  if (AtkObject* parent = tree_.ParentObject(node)) ReportChildren(tree_, parent);
+  if (AtkObject* parent = tree_.ParentObject(node)) ForgetGone(ReportChildren(tree_, parent));
+}
+
+// Clients that still hold the object of a node that is gone hear that it
+// is defunct.
+void AtkModule::ForgetGone(const std::vector<NodeId>& nodes) {
+  for (AtkObject* gone : tree_.Sweep(nodes)) {
+    atk_object_notify_state_change(gone, ATK_STATE_DEFUNCT, TRUE);
+    g_object_unref(gone);
+  }
+  if (focused_ && !tree_.Find(focused_)) focused_ = 0;
 }
 
 void AtkModule::OnShown(NodeId node) {
@@ -86,11 +96,7 @@ void AtkModule::OnDestroyed(NodeId node) {
     }
   }
   ReportChildren(tree_, tree_.Root());
-  for (AtkObject* gone : tree_.Sweep()) {
-    atk_object_notify_state_change(gone, ATK_STATE_DEFUNCT, TRUE);
-    g_object_unref(gone);
-  }
-  if (focused_ && !tree_.Find(focused_)) focused_ = 0;
+  ForgetGone(tree_.CachedNodes());
 }
 
 void AtkModule::OnName(NodeId node) {
@@ -110,7 +116,7 @@ void AtkModule::OnStates(NodeId node) {
 void AtkModule::OnChildren(NodeId node) {
   AtkObject* object = tree_.Find(node);
   if (!object) return;
-  ReportChildren(tree_, object);
+  ForgetGone(ReportChildren(tree_, object));
   for (NodeId child : host_.Children(node)) {
     OnName(child);
     OnStates(child);

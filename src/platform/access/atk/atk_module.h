@@ -33,6 +33,7 @@ class AtkModule final : public Module {
   void OnStates(NodeId node);
   void OnChildren(NodeId node);
   void ReportParentChildren(NodeId node);
+  void ForgetGone(const std::vector<NodeId>& nodes);
 
   Host& host_;
   MainContextPump pump_;

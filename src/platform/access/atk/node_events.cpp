@@ -41,18 +41,22 @@ void ReportText(AtkObject* object, const std::string& before, const std::string&
 
 }  // namespace
 
-void ReportChildren(Tree& tree, AtkObject* parent) {
+std::vector<NodeId> ReportChildren(Tree& tree, AtkObject* parent) {
+  std::vector<NodeId> left;
   NodeRecord& record = tree.RecordFor(parent);
-  if (!record.childrenSeen) return;
+  if (!record.childrenSeen) return left;
   std::vector<NodeId> now = tree.ChildrenOf(parent == tree.Root() ? 0 : record.node);
   std::vector<NodeId> old = std::move(record.children);
   record.children = now;
   for (std::size_t i = old.size(); i-- > 0;) {
-    if (!Contains(now, old[i])) EmitChild(parent, "children-changed::remove", i, tree.ObjectFor(old[i]));
+    if (Contains(now, old[i])) continue;
+    EmitChild(parent, "children-changed::remove", i, tree.ObjectFor(old[i]));
+    left.push_back(old[i]);
   }
   for (std::size_t i = 0; i < now.size(); ++i) {
     if (!Contains(old, now[i])) EmitChild(parent, "children-changed::add", i, tree.ObjectFor(now[i]));
   }
+  return left;
 }
 
 void ReportStates(AtkObject* object, const NodeInfo& info) {

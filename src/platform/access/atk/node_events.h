@@ -3,6 +3,8 @@
 // its record), and emits the ATK signals for the difference.
 #pragma once
 
+#include <vector>
+
 #include "platform/access/atk/atk_headers.h"
 
 
@@ -11,7 +13,8 @@ namespace win::access::atk {
 class Tree;
 
 // Children that left and came, if a client has asked for the children.
-void ReportChildren(Tree& tree, AtkObject* parent);
+// Returns those that left.
+std::vector<NodeId> ReportChildren(Tree& tree, AtkObject* parent);
 // States, except the focus (ReportFocus); a window's activation also as
 // AtkWindow's activate or deactivate.
 void ReportStates(AtkObject* object, const NodeInfo& info);

@@ -56,19 +56,21 @@ std::vector<NodeId> Tree::ChildrenOf(NodeId parent) {
   return parent ? host_.Children(parent) : host_.Roots();
 }
 
-std::vector<AtkObject*> Tree::Sweep() {
+std::vector<NodeId> Tree::CachedNodes() const {
+  std::vector<NodeId> nodes;
+  for (const auto& [node, object] : objects_) nodes.push_back(node);
+  return nodes;
+}
+
+std::vector<AtkObject*> Tree::Sweep(const std::vector<NodeId>& nodes) {
   std::vector<AtkObject*> gone;
   NodeInfo info;
-  for (auto it = objects_.begin(); it != objects_.end();) {
-    if (host_.Describe(it->first, info)) {
-      ++it;
-      continue;
-    }
-    gone.push_back(it->second);
-    it = objects_.erase(it);
-  }
-  for (AtkObject* object : gone) {
-    g_object_ref(object);
+  for (NodeId node : nodes) {
+    auto found = objects_.find(node);
+    if (found == objects_.end() || host_.Describe(node, info)) continue;
+    AtkObject* object = found->second;
+    objects_.erase(found);
+    gone.push_back(ATK_OBJECT(g_object_ref(object)));
     Bury(object);
   }
   return gone;

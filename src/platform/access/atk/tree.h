@@ -36,11 +36,12 @@ class Tree {
   AtkObject* ParentObject(NodeId node);
   // The application's children for 0.
   std::vector<NodeId> ChildrenOf(NodeId parent);
-  // The objects of nodes the host no longer knows become defunct and leave
-  // the cache. The last few are kept alive, so that a client still holding
-  // one hears that it is defunct rather than of an unknown object. The
-  // objects come with a reference for the caller to drop.
-  std::vector<AtkObject*> Sweep();
+  std::vector<NodeId> CachedNodes() const;
+  // The objects of those nodes the host no longer knows become defunct and
+  // leave the cache. The last few are kept alive, so that a client still
+  // holding one hears that it is defunct rather than of an unknown object.
+  // The objects come with a reference for the caller to drop.
+  std::vector<AtkObject*> Sweep(const std::vector<NodeId>& nodes);
 
  private:
   void Bury(AtkObject* object);
