@@ -1,7 +1,5 @@
 #include "platform/access/atk/tree.h"
 
-#include <algorithm>
-
 #include "platform/access/atk/app_root.h"
 
 namespace win::access::atk {
@@ -66,8 +64,10 @@ std::vector<AtkObject*> Tree::Sweep(const std::vector<NodeId>& nodes) {
   std::vector<AtkObject*> gone;
   NodeInfo info;
   for (NodeId node : nodes) {
+    // Asked first: the host may tell of other changes while it answers.
+    if (host_.Describe(node, info)) continue;
     auto found = objects_.find(node);
-    if (found == objects_.end() || host_.Describe(node, info)) continue;
+    if (found == objects_.end()) continue;
     AtkObject* object = found->second;
     objects_.erase(found);
     gone.push_back(ATK_OBJECT(g_object_ref(object)));
