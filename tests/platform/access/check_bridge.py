@@ -191,6 +191,36 @@ def answer(question, gone):
         return gone
 
 
+def check_hostile_calls(frame):
+    """Out-of-range and contradictory arguments, as a buggy client sends
+    them: each may fail, none may take the host down."""
+    entry = child(frame, pyatspi.ROLE_ENTRY)
+    text, editable = entry.queryText(), entry.queryEditableText()
+    table = child(frame, pyatspi.ROLE_TABLE).queryTable()
+    action = child(frame, pyatspi.ROLE_PUSH_BUTTON, "Roll").queryAction()
+    calls = [
+        lambda: text.getText(-5, 1000), lambda: text.getText(6, 2),
+        lambda: text.getTextAtOffset(1000, pyatspi.TEXT_BOUNDARY_WORD_START),
+        lambda: text.getTextAtOffset(-3, pyatspi.TEXT_BOUNDARY_LINE_START),
+        lambda: text.getCharacterAtOffset(-1), lambda: text.getSelection(5),
+        lambda: text.setSelection(3, -1, 99), lambda: text.removeSelection(9),
+        lambda: text.addSelection(-4, 2), lambda: text.setCaretOffset(-7),
+        lambda: editable.deleteText(5, 2), lambda: editable.deleteText(-1, -1),
+        lambda: editable.insertText(-3, "x", -1), lambda: editable.insertText(400, "yz", 1),
+        lambda: table.getAccessibleAt(-1, -1), lambda: table.getRowAtIndex(99),
+        lambda: table.getColumnAtIndex(-2), lambda: table.getColumnDescription(-2),
+        lambda: table.getRowHeader(50), lambda: action.getName(-1), lambda: action.getKeyBinding(5),
+    ]
+    for call in calls:
+        try:
+            call()
+        except Exception:
+            pass
+    # What the edits came to, clamped to the text: all deleted, then "x" at
+    # the start and one character of "yz" at the end.
+    check("answers after hostile calls", pump(5, lambda: text.getText(0, -1) == "xy"))
+
+
 def check_destroyed(app):
     dialog = child(app, pyatspi.ROLE_DIALOG, "Doomed")
     ok = child(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK")
@@ -225,6 +255,7 @@ def main():
     check_actions(app, frame)
     check_text(frame)
     check_focus(frame)
+    check_hostile_calls(frame)
     check_destroyed(app)
     if failures:
         for event in events:
