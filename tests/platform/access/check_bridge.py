@@ -75,6 +75,8 @@ def check_tree(app):
         (pyatspi.ROLE_ENTRY, "", {pyatspi.STATE_EDITABLE, pyatspi.STATE_SINGLE_LINE}),
         (pyatspi.ROLE_TABLE, "Score card", {pyatspi.STATE_SHOWING}),
         (pyatspi.ROLE_STATUS_BAR, "Ready", {pyatspi.STATE_SHOWING}),
+        (pyatspi.ROLE_PUSH_BUTTON, "Settings", {pyatspi.STATE_FOCUSABLE}),
+        (pyatspi.ROLE_PUSH_BUTTON, "Close", {pyatspi.STATE_FOCUSABLE}),
     ]
     check("frame is active", frame.getState().contains(pyatspi.STATE_ACTIVE))
     for role, name, states in expected:
@@ -141,13 +143,19 @@ def check_actions(app, frame):
     check("host did the click", pump(5, lambda: status.name == "did click on Roll"))
     check("announced", pump(5, seen("object:state-changed:showing", "Rolled 3 5 5 2 6", 1,
                                      pyatspi.ROLE_NOTIFICATION)))
-    check("status name event", seen("object:property-change:accessible-name", "did click on Roll")())
+    check("status name event", seen("object:property-change:accessible-name", any_data="did click on Roll")())
     check("dice shown", seen("object:children-changed:add", "Fake Board")()
-          and child(frame, pyatspi.ROLE_LABEL, "Dice: 3 5 5 2 6").getIndexInParent() == 6)
-    check("changed part of the card", seen("object:property-change:accessible-name", "12")())
+          and child(frame, pyatspi.ROLE_LABEL, "Dice: 3 5 5 2 6").getIndexInParent() == 8)
+    check("changed part of the card", seen("object:property-change:accessible-name", any_data="12")())
     check("hold pressed", hold.queryAction().doAction(0))
     check("checked event", pump(5, seen("object:state-changed:checked", "Hold", 1)))
     check("hold checked", hold.getState().contains(pyatspi.STATE_CHECKED))
+    # Settings runs a modal loop inside its click: the bus is served there,
+    # and Close, clicked right after (queued behind it), ends it.
+    child(frame, pyatspi.ROLE_PUSH_BUTTON, "Settings").queryAction().doAction(0)
+    child(frame, pyatspi.ROLE_PUSH_BUTTON, "Close").queryAction().doAction(0)
+    check("modal loop served and ended", pump(5, lambda: status.name == "settings closed"))
+    check("modal loop ran", seen("object:property-change:accessible-name", any_data="did click on Settings")())
 
 
 def check_text(frame):

@@ -22,7 +22,7 @@ using namespace win::access;
 using win::RECT;
 
 enum : NodeId { kFrame = 1, kRoll, kHold, kNameLabel, kNameEntry, kCard, kOnes, kOnesScore, kTwos, kTwosScore,
-                kStatus, kDialog, kDialogOk, kDice };
+                kStatus, kDialog, kDialogOk, kDice, kSettings, kCloseSettings };
 
 struct FakeNode {
   NodeId id;
@@ -66,6 +66,8 @@ std::vector<FakeNode> MakeTree() {
       {kTwos, kCard, Cell("Twos", 1, 0)},
       {kTwosScore, kCard, Cell("6", 1, 1)},
       {kStatus, kFrame, Info(Role::StatusBar, "Ready", kLive, RECT{100, 380, 500, 400})},
+      {kSettings, kFrame, Info(Role::PushButton, "Settings", kControl, RECT{300, 110, 380, 140}, {"click"})},
+      {kCloseSettings, kFrame, Info(Role::PushButton, "Close", kControl, RECT{390, 110, 470, 140}, {"click"})},
       {kDialog, 0, Info(Role::Dialog, "Doomed", kLive, RECT{150, 150, 350, 250})},
       {kDialogOk, kDialog, Info(Role::PushButton, "OK", kControl, RECT{200, 200, 260, 230}, {"click"})},
       {kDice, kFrame, Info(Role::Label, "Dice: 3 5 5 2 6", kLive, RECT{110, 200, 300, 220}), true, false},
@@ -91,7 +93,10 @@ std::vector<FakeNode> MakeTree() {
 class FakeHost final : public Host {
  public:
   FakeHost() : nodes_(MakeTree()) {}
-  void Attach(Module* module) { module_ = module; }
+  void Attach(Module* module, int stopFd) {
+    module_ = module;
+    stopFd_ = stopFd;
+  }
 
   std::vector<NodeId> Roots() override { return ChildrenOf(0); }
   std::vector<NodeId> Children(NodeId node) override { return Find(node) ? ChildrenOf(node) : std::vector<NodeId>{}; }
@@ -114,6 +119,8 @@ class FakeHost final : public Host {
     }
     if (node == kRoll) Roll();
     if (node == kDialogOk) Destroy(kDialog);
+    if (node == kSettings) RunModal();
+    if (node == kCloseSettings) modalOpen_ = false;
     return true;
   }
   bool GrabFocus(NodeId node) override {
@@ -151,8 +158,8 @@ class FakeHost final : public Host {
   std::vector<Descriptor> ReadyDescriptors() override { return ready_; }
 
   // One wait of the loop; false once asked to stop.
-  bool RunOnce(int stopFd) {
-    std::vector<pollfd> fds{{stopFd, POLLIN, 0}};
+  bool RunOnce() {
+    std::vector<pollfd> fds{{stopFd_, POLLIN, 0}};
     for (const Descriptor& d : watched_) fds.push_back(pollfd{d.fd, d.events, 0});
     int n = poll(fds.data(), fds.size(), timeoutMs_);
     if (n < 0 || fds[0].revents) return n < 0 && errno == EINTR;
@@ -192,6 +199,14 @@ class FakeHost final : public Host {
       module_->Changed(root, Change::States);
     }
   }
+  // A modal dialog's loop, as DialogBox runs it inside the click, until
+  // Close is clicked.
+  void RunModal() {
+    modalOpen_ = true;
+    while (modalOpen_ && RunOnce()) {
+    }
+    Say("settings closed");
+  }
   // The dice appear, a score changes among the card's parts, and the roll
   // is announced.
   void Roll() {
@@ -210,6 +225,8 @@ class FakeHost final : public Host {
 
   std::vector<FakeNode> nodes_;
   Module* module_ = nullptr;
+  int stopFd_ = -1;
+  bool modalOpen_ = false;
   NodeId focused_ = 0;
   std::vector<Descriptor> watched_;
   std::vector<Descriptor> ready_;
@@ -242,13 +259,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the module could not reach the accessibility bus\n");
     return 3;
   }
-  host.Attach(module);
   if (pipe(stopPipe) != 0) return 2;
+  host.Attach(module, stopPipe[0]);
   signal(SIGTERM, OnStop);
   signal(SIGINT, OnStop);
   std::printf("ready\n");
   std::fflush(stdout);
-  while (host.RunOnce(stopPipe[0])) {
+  while (host.RunOnce()) {
   }
   delete module;
   dlclose(library);

@@ -16,18 +16,19 @@ void ActionQueue::Queue(NodeId node, int index) {
   if (!source_) source_ = g_idle_add(RunNext, this);
 }
 
-// One action per call. The action may end the module (and this queue), so
+// One action per call, from a source of its own: the action may start a
+// modal loop, inside which this source cannot run again, so the rest go to
+// a fresh one. The action may also end the module (and this queue), so
 // nothing of it is touched once the action has started.
 gboolean ActionQueue::RunNext(gpointer data) {
   auto* queue = static_cast<ActionQueue*>(data);
   Pending next = queue->pending_.front();
   queue->pending_.pop_front();
-  bool more = !queue->pending_.empty();
-  if (!more) queue->source_ = 0;
+  queue->source_ = queue->pending_.empty() ? 0 : g_idle_add(RunNext, queue);
   Host& host = queue->host_;
   queue->beforeRun_();
   host.DoAction(next.node, next.index);
-  return more ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+  return G_SOURCE_REMOVE;
 }
 
 }  // namespace win::access::atk
