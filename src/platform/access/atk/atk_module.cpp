@@ -2,7 +2,6 @@
 
 #include <atk-bridge.h>
 
-#include "platform/access/atk/app_root.h"
 #include "platform/access/atk/node_events.h"
 #include "platform/access/atk/toolkit.h"
 

@@ -1,6 +1,5 @@
 #include "platform/access/atk/table_headers.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
