@@ -7,7 +7,7 @@ PACKAGES="g++ cmake pkg-config libsdl2-dev libx11-dev libfreetype-dev libfontcon
 libpng-dev fonts-liberation fonts-dejavu-core libgtest-dev libgmock-dev
 libbenchmark-dev clang libclang-rt-14-dev xvfb xdotool x11-utils x11-apps openbox
 weston xwayland desktop-file-utils appstream dpkg-dev lintian
-libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev at-spi2-core dbus dbus-x11 python3-pyatspi"
+libatk1.0-dev libatk-bridge2.0-dev libdbus-1-dev at-spi2-core dbus python3-pyatspi orca"
 
 missing=""
 for p in $PACKAGES; do
