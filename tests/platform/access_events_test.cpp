@@ -9,9 +9,6 @@
 namespace win::test {
 namespace {
 
-using access::MakeNode;
-using access::NodeId;
-using access::NodeKind;
 using ::testing::ElementsAre;
 
 class AccessEventsTest : public LayerTest {

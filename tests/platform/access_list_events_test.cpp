@@ -7,10 +7,6 @@
 namespace win::test {
 namespace {
 
-using access::MakeNode;
-using access::NodeId;
-using access::NodeKind;
-
 class AccessComboEventsTest : public ComboTest {
  protected:
   void SetUp() override {

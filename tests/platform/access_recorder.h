@@ -9,10 +9,18 @@
 #include <vector>
 
 #include "platform/access/access_runtime.h"
+#include "platform/api/win_access.h"
 #include "platform/access/nodes.h"
 #include "platform/api/win_user.h"
 
 namespace win::test {
+
+using access::MakeNode;
+using access::NodeId;
+using access::NodeInfo;
+using access::NodeKind;
+using access::Role;
+namespace st = access;  // the State bits
 
 struct AccessRecorder : access::Module {
   struct Heard {
@@ -75,5 +83,33 @@ inline access::NodeInfo Describe(access::NodeId node) {
 }
 
 inline bool Has(const access::NodeInfo& info, std::uint32_t states) { return (info.states & states) == states; }
+
+// The names and roles of nodes, in order.
+inline std::vector<std::string> Names(const std::vector<access::NodeId>& nodes) {
+  std::vector<std::string> names;
+  for (access::NodeId node : nodes) names.push_back(Describe(node).name);
+  return names;
+}
+
+inline std::vector<access::Role> Roles(const std::vector<access::NodeId>& nodes) {
+  std::vector<access::Role> roles;
+  for (access::NodeId node : nodes) roles.push_back(Describe(node).role);
+  return roles;
+}
+
+// A part as a program window lists it.
+inline AccessPart MakePart(int id, AccessRole role, const char* name, unsigned states = 0, RECT rect = {},
+                           const char* action = "", int table = 0, int row = 0) {
+  AccessPart part;
+  part.id = id;
+  part.role = role;
+  part.name = name;
+  part.states = states;
+  part.rect = rect;
+  part.action = action;
+  part.table = table;
+  part.row = row;
+  return part;
+}
 
 }  // namespace win::test

@@ -12,10 +12,11 @@ namespace win::access {
 
 namespace {
 
-// The menu node the module last heard had the keyboard, so that it hears
-// when that one loses it.
+// The menu's and the help viewer's nodes the module last heard had the
+// keyboard, so that it hears when that one loses it.
 struct EventsRecord {
   NodeId lastMenuNode = 0;
+  NodeId lastHelpNode = 0;
 };
 
 EventsRecord& Record() { return detail::RoomRecord<EventsRecord>(); }
@@ -125,15 +126,25 @@ void MenuClosed() {
   TellFocus(FocusedNode());
 }
 
+// The page, or the search's list in its place, changed.
 void HelpPageChanged(HWND viewer) {
   NodeId page = MakeNode(NodeKind::HelpPage, viewer);
   Tell(page, Change::Name);
   Tell(page, Change::Children);
-  if (GetFocus() == viewer) TellFocus(FocusedNode());
+  Tell(page, Change::States);
+  Tell(MakeNode(NodeKind::SearchList, viewer), Change::Children);
+  Tell(host::WindowNode(viewer), Change::Children);
+  HelpFocusMoved(viewer);
 }
 
 void HelpFocusMoved(HWND viewer) {
-  if (GetFocus() == viewer) TellFocus(FocusedNode());
+  if (!IsChild(viewer, GetFocus()) && GetFocus() != viewer) return;
+  EventsRecord& record = Record();
+  NodeId now = FocusedNode();
+  if (record.lastHelpNode && record.lastHelpNode != now) Tell(record.lastHelpNode, Change::States);
+  Tell(now, Change::States);
+  TellFocus(now);
+  record.lastHelpNode = now;
 }
 
 }  // namespace events

@@ -54,7 +54,8 @@ inline void NotifyListHot(HWND combo, int old) { if (TheModule()) events::ListHo
 inline void NotifyMenuHighlight() { if (TheModule()) events::MenuHighlightMoved(); }
 // The menu stopped running: the keyboard is back with the focus window.
 inline void NotifyMenuClosed() { if (TheModule()) events::MenuClosed(); }
-// The help viewer shows another page, or its focused link moved.
+// The help viewer shows another page or opens or closes its search, or
+// its focused link or chosen match moved.
 inline void NotifyHelpPage(HWND viewer) { if (TheModule()) events::HelpPageChanged(viewer); }
 inline void NotifyHelpFocus(HWND viewer) { if (TheModule()) events::HelpFocusMoved(viewer); }
 

@@ -1,6 +1,7 @@
 // The help viewer's page: a document whose text is the topic's, with its
-// links as children. A link is a node of its topic: when the viewer goes
-// to another topic, the old page's links are gone.
+// links as children. A link is a node of the page it was shown on: when
+// the viewer shows another page, the old page's links are gone. While the
+// viewer searches, its list of matches stands where the page was.
 #include "platform/access/host_nodes.h"
 #include "platform/help/help_viewer.h"
 #include "platform/help/help_viewer_state.h"
@@ -30,13 +31,16 @@ std::string PageText(const help::Topic& topic) {
   return Utf8(text);
 }
 
+// A link's node names the page it was shown on, never a later one.
+int PageSerial(const ViewerState& v) { return static_cast<int>(v.pageSerial & kIndexHalfMask); }
+
 bool IsPageNode(NodeId node) { return ViewerOf(WindowOf(node)) && IndexOf(node) == 0; }
 
 // The link's stop on the shown page, or -1 when the node is of another.
 int StopOf(NodeId node) {
   ViewerState* v = ViewerOf(WindowOf(node));
   std::uint32_t index = IndexOf(node);
-  if (!v || TitleOfIndex(index) != v->topic || ItemOfIndex(index) >= v->layout.stops) return -1;
+  if (!v || TitleOfIndex(index) != PageSerial(*v) || ItemOfIndex(index) >= v->layout.stops) return -1;
   return ItemOfIndex(index);
 }
 
@@ -48,7 +52,8 @@ bool DescribePage(NodeId node, NodeInfo& info) {
   const help::Topic& topic = v.doc.topics[static_cast<std::size_t>(v.topic)];
   info.role = Role::Document;
   info.name = Utf8(topic.title);
-  info.states = WindowStates(v.hwnd) | kFocusable | kReadOnly | kMultiLine;
+  // The list of matches covers the page while the viewer searches.
+  info.states = (WindowStates(v.hwnd) & ~(v.searching ? kShowing | kVisible : 0)) | kFocusable | kReadOnly | kMultiLine;
   if (GetFocus() == v.hwnd && v.focusStop < 0 && !v.searching) info.states |= kFocused;
   info.screen = PageOnScreen(v);
   info.hasText = true;
@@ -61,7 +66,7 @@ std::vector<NodeId> PageChildren(NodeId node) {
   const ViewerState& v = *ViewerOf(WindowOf(node));
   std::vector<NodeId> links;
   for (int stop = 0; stop < v.layout.stops && stop <= static_cast<int>(kIndexHalfMask); ++stop)
-    links.push_back(MakeNode(NodeKind::Link, v.hwnd, LinkIndex(v.topic, stop)));
+    links.push_back(MakeNode(NodeKind::Link, v.hwnd, LinkIndex(PageSerial(v), stop)));
   return links;
 }
 
@@ -132,18 +137,19 @@ constexpr KindRules kLinkRules{NodeKind::Link, DescribeLink, [](NodeId) { return
 }  // namespace
 
 std::vector<NodeId> HelpViewerExtras(HWND viewer) {
-  if (!ViewerOf(viewer)) return {};
-  return {MakeNode(NodeKind::HelpPage, viewer)};
+  ViewerState* v = ViewerOf(viewer);
+  if (!v) return {};
+  return {MakeNode(v->searching ? NodeKind::SearchList : NodeKind::HelpPage, viewer)};
 }
 
-// The page while the viewer itself has the keyboard: its focused link, or
-// the page.
-NodeId HelpPageFocus(HWND viewer) {
-  ViewerState* v = ViewerOf(viewer);
-  if (!v || v->searching || GetFocus() != viewer) return 0;
+NodeId HelpFocus(HWND focus) {
+  ViewerState* v = help::detail::Viewer();
+  if (!v || !focus) return 0;
+  if (v->searching && focus == v->edit) return ChosenMatch(v->hwnd);
+  if (v->searching || !ViewerOf(focus)) return 0;
   if (v->focusStop >= 0 && v->focusStop <= static_cast<int>(kIndexHalfMask))
-    return MakeNode(NodeKind::Link, viewer, LinkIndex(v->topic, v->focusStop));
-  return MakeNode(NodeKind::HelpPage, viewer);
+    return MakeNode(NodeKind::Link, focus, LinkIndex(PageSerial(*v), v->focusStop));
+  return MakeNode(NodeKind::HelpPage, focus);
 }
 
 const KindRules& HelpPageRules() { return kPageRules; }

@@ -38,6 +38,8 @@ const KindRules& ListRules();
 const KindRules& ListItemRules();
 const KindRules& HelpPageRules();
 const KindRules& LinkRules();
+const KindRules& SearchListRules();
+const KindRules& SearchMatchRules();
 
 // What a window is, by its class (window_nodes.cpp).
 enum class WindowKind { Button, Static, Edit, ComboBox, ComboList, Dialog, HelpViewer, MenuPopup, Program };
@@ -56,10 +58,15 @@ bool SetEditText(HWND hwnd, const std::string& utf8);
 bool SetEditSelection(HWND hwnd, int start, int end);
 // The combo box's selected item, named (combo_nodes.cpp).
 void DescribeCombo(HWND hwnd, NodeInfo& info);
-// The help viewer's children beside its buttons (help_nodes.cpp).
+// The help viewer's children beside its buttons and search field: its
+// page, or while it searches the list of matches (help_nodes.cpp).
 std::vector<NodeId> HelpViewerExtras(HWND viewer);
-// While the viewer itself has the keyboard: its focused link, or its page.
-NodeId HelpPageFocus(HWND viewer);
+// Where the keyboard is when `focus` is the viewer (its focused link, or
+// its page) or its search field (the chosen match); 0 for another window.
+NodeId HelpFocus(HWND focus);
+// The chosen match while the viewer searches and has matches, or 0
+// (help_search_nodes.cpp).
+NodeId ChosenMatch(HWND viewer);
 // The menu bar of a window, if it shows one (menu_nodes.cpp).
 NodeId MenuBarOf(HWND hwnd);
 // While a menu runs: its highlighted item, or its highlighted title; 0

@@ -17,9 +17,9 @@ namespace win::access {
 namespace host {
 
 const KindRules* RulesOf(NodeKind kind) {
-  static const std::array<const KindRules*, 9> kAll{{
+  static const std::array<const KindRules*, 11> kAll{{
       &WindowRules(), &PartRules(), &MenuBarRules(), &MenuItemRules(), &ListItemRules(), &LinkRules(),
-      &MenuRules(), &ListRules(), &HelpPageRules(),
+      &MenuRules(), &ListRules(), &HelpPageRules(), &SearchListRules(), &SearchMatchRules(),
   }};
   for (const KindRules* rules : kAll) {
     if (rules->kind == kind) return rules;
@@ -107,7 +107,7 @@ NodeId FocusedNode() {
   HWND focus = GetFocus();
   if (!focus) return 0;
   if (NodeId item = host::HotListItem(focus)) return item;
-  if (NodeId page = host::HelpPageFocus(focus)) return page;
+  if (NodeId help = host::HelpFocus(focus)) return help;
   if (NodeId part = host::FocusedPart(focus)) return part;
   return host::WindowNode(focus);
 }

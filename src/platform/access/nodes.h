@@ -23,6 +23,8 @@ enum class NodeKind : std::uint8_t {
   Menu,        // a title of the bar; handle: its window; index: the title
   List,        // the list of a combo box (dropped or not); handle: the combo box; index 0
   HelpPage,    // the help viewer's page; handle: the viewer; index 0
+  SearchList,  // the help viewer's list of matching keywords; handle: the viewer; index 0
+  SearchMatch, // a keyword of that list; handle: the viewer; index: its place in the list
 };
 
 constexpr NodeId MakeNode(NodeKind kind, HWND hwnd, std::uint32_t index = 0) {
@@ -43,9 +45,9 @@ constexpr std::uint32_t MenuItemIndex(int title, int item) {
 constexpr int TitleOfIndex(std::uint32_t index) { return static_cast<int>(index >> kIndexHalf); }
 constexpr int ItemOfIndex(std::uint32_t index) { return static_cast<int>(index & kIndexHalfMask); }
 
-// A link of the help page: the topic in the upper bits, so the links of a
-// page that has gone are gone with it, and the link's place in the page's
-// Tab order in the lower ones.
-constexpr std::uint32_t LinkIndex(int topic, int stop) { return MenuItemIndex(topic, stop); }
+// A link of the help page: the page's serial number in the upper bits, so
+// the links of a page that has gone are gone with it, and the link's place
+// in the page's Tab order in the lower ones.
+constexpr std::uint32_t LinkIndex(int page, int stop) { return MenuItemIndex(page, stop); }
 
 }  // namespace win::access

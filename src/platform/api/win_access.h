@@ -45,7 +45,10 @@ struct AccessParts {
 };
 
 // Sent to a window to list its parts. lParam: a LParamPointer to
-// AccessParts, which the window fills. DefWindowProc adds none.
+// AccessParts, which the window fills. DefWindowProc adds none. With a
+// combo box's id in wParam it is sent to the combo box's parent, which
+// may name the items it draws: one part per item, its id the item's
+// index plus one, only the name read; wParam 0 asks for its own parts.
 constexpr UINT WM_ACCESSPARTS = 0x03F0;
 // Sent to do a part's action, as a click on it would. wParam: the part's
 // id. Returns TRUE when it was done.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/access/access_events.h"
 #include "platform/core/layer_state.h"
 #include "platform/help/help_viewer_state.h"
 #include "platform/api/keys.h"
@@ -96,6 +97,7 @@ void OpenSearch(ViewerState& v, std::string_view typed) {
   Refilter(v);
   SetFocus(v.edit);
   InvalidateRect(v.hwnd, nullptr, FALSE);
+  access::NotifyHelpPage(v.hwnd);
 }
 
 void CloseSearch(ViewerState& v) {
@@ -105,6 +107,7 @@ void CloseSearch(ViewerState& v) {
   v.edit = HWND();
   SetFocus(v.hwnd);
   InvalidateRect(v.hwnd, nullptr, FALSE);
+  access::NotifyHelpPage(v.hwnd);
 }
 
 void Refilter(ViewerState& v) {
@@ -115,6 +118,7 @@ void Refilter(ViewerState& v) {
   v.selected = 0;
   v.listTop = 0;
   RedrawList(v);
+  access::NotifyHelpPage(v.hwnd);
 }
 
 void MoveSelection(ViewerState& v, int delta) {
@@ -124,6 +128,7 @@ void MoveSelection(ViewerState& v, int delta) {
   if (v.selected < v.listTop) v.listTop = v.selected;
   if (v.selected >= v.listTop + rows) v.listTop = v.selected - rows + 1;
   RedrawList(v);
+  access::NotifyHelpFocus(v.hwnd);
 }
 
 void ChooseMatch(ViewerState& v, int match) {

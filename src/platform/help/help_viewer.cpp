@@ -35,6 +35,7 @@ void Relayout(ViewerState& v) {
   };
   v.layout = LayOutTopic(v.doc.topics[v.topic], area.right - area.left, measure, v.metrics);
   v.focusStop = -1;
+  ++v.pageSerial;
 }
 
 void Redraw(const ViewerState& v) { InvalidateRect(v.hwnd, nullptr, FALSE); }

@@ -44,6 +44,7 @@ struct ViewerState {
   LayoutMetrics metrics;
   int scroll = 0;
   int focusStop = -1;
+  unsigned pageSerial = 0;  // counts the layouts made, so that a screen reader's link names one page
   HFONT fonts[3];  // by TextStyle
   HDC measureDc;
   bool searching = false;
