@@ -32,77 +32,78 @@ constexpr std::array<ClassEntry, 7> kClasses{{
     {"#MenuPopup", WindowKind::MenuPopup},
 }};
 
-// The button kinds the "button" class knows; any other it draws as a
-// push button, and so is one here. Check boxes are the original's kinds.
-constexpr DWORD kCheckBox = 0x0002;
-constexpr DWORD kAutoCheckBox = 0x0003;
-
+// The button kinds the "button" class draws; any other it draws as a
+// push button, and so is one here.
 struct ButtonRole {
   DWORD type;
   Role role;
 };
 
-constexpr std::array<ButtonRole, 6> kButtonRoles{{
-    {BS_PUSHBUTTON, Role::PushButton},
-    {BS_DEFPUSHBUTTON, Role::PushButton},
-    {kCheckBox, Role::CheckBox},
-    {kAutoCheckBox, Role::CheckBox},
+constexpr std::array<ButtonRole, 3> kButtonRoles{{
     {BS_RADIOBUTTON, Role::RadioButton},
     {BS_AUTORADIOBUTTON, Role::RadioButton},
+    {BS_GROUPBOX, Role::GroupBox},
 }};
 
 Role ButtonRoleOf(const detail::Window& w) {
-  DWORD type = w.style & BS_TYPEMASK;
-  if (type == BS_GROUPBOX) return Role::GroupBox;
   for (const ButtonRole& entry : kButtonRoles) {
-    if (entry.type == type) return entry.role;
+    if (entry.type == (w.style & BS_TYPEMASK)) return entry.role;
   }
   return Role::PushButton;
 }
 
 bool IsIconStatic(const detail::Window& w) { return (w.style & SS_TYPEMASK) == SS_ICON; }
 
+// What each kind of window is to a screen reader. A button's kind, an
+// icon among statics and a program's child window refine the role.
+enum class NameFrom { Label, Caption, Nothing };
+
+struct KindLook {
+  WindowKind kind;
+  Role role;
+  NameFrom name;  // labels resolve their '&' marks; captions show them
+  bool focusable;
+};
+
+constexpr std::array<KindLook, 9> kLooks{{
+    {WindowKind::Button, Role::PushButton, NameFrom::Label, true},
+    {WindowKind::Static, Role::Label, NameFrom::Label, false},
+    {WindowKind::Edit, Role::Text, NameFrom::Nothing, true},
+    {WindowKind::ComboBox, Role::ComboBox, NameFrom::Nothing, true},
+    {WindowKind::ComboList, Role::List, NameFrom::Nothing, false},
+    {WindowKind::Dialog, Role::Dialog, NameFrom::Caption, false},
+    {WindowKind::HelpViewer, Role::Frame, NameFrom::Caption, true},
+    {WindowKind::MenuPopup, Role::Window, NameFrom::Nothing, false},
+    {WindowKind::Program, Role::Frame, NameFrom::Caption, true},
+}};
+
+const KindLook& LookOf(WindowKind kind) {
+  for (const KindLook& look : kLooks) {
+    if (look.kind == kind) return look;
+  }
+  return kLooks.back();
+}
+
 Role RoleOf(const detail::Window& w, WindowKind kind) {
-  switch (kind) {
-    case WindowKind::Button: return ButtonRoleOf(w);
-    case WindowKind::Static: return IsIconStatic(w) ? Role::Filler : Role::Label;
-    case WindowKind::Edit: return Role::Text;
-    case WindowKind::ComboBox: return Role::ComboBox;
-    case WindowKind::ComboList: return Role::List;
-    case WindowKind::Dialog: return Role::Dialog;
-    case WindowKind::HelpViewer: return Role::Frame;
-    case WindowKind::MenuPopup: return Role::Window;
-    case WindowKind::Program: return w.isChild() ? Role::Panel : Role::Frame;
-  }
-  return Role::Panel;
+  if (kind == WindowKind::Button) return ButtonRoleOf(w);
+  if (kind == WindowKind::Static && IsIconStatic(w)) return Role::Filler;
+  if (kind == WindowKind::Program && w.isChild()) return Role::Panel;
+  return LookOf(kind).role;
 }
 
-// Controls show their text with '&' marks resolved; captions show it as
-// it is.
 std::string NameOf(const detail::Window& w, WindowKind kind) {
-  switch (kind) {
-    case WindowKind::Button: return ShownName(w.text);
-    case WindowKind::Static:
-      if (IsIconStatic(w)) return {};
-      return (w.style & SS_NOPREFIX) ? Utf8(w.text) : ShownName(w.text);
-    case WindowKind::Edit:
-    case WindowKind::ComboBox:
-    case WindowKind::ComboList:
-    case WindowKind::MenuPopup: return {};
-    default: return Utf8(w.text);
+  NameFrom from = LookOf(kind).name;
+  if (kind == WindowKind::Static && IsIconStatic(w)) from = NameFrom::Nothing;
+  if (kind == WindowKind::Static && (w.style & SS_NOPREFIX)) from = NameFrom::Caption;
+  switch (from) {
+    case NameFrom::Label: return ShownName(w.text);
+    case NameFrom::Caption: return Utf8(w.text);
+    case NameFrom::Nothing: return {};
   }
+  return {};
 }
 
-bool TakesFocus(WindowKind kind, Role role) {
-  switch (kind) {
-    case WindowKind::Button: return role != Role::GroupBox;
-    case WindowKind::Edit:
-    case WindowKind::ComboBox: return true;
-    case WindowKind::Program: return true;
-    case WindowKind::HelpViewer: return true;
-    default: return false;
-  }
-}
+bool TakesFocus(WindowKind kind, Role role) { return LookOf(kind).focusable && role != Role::GroupBox; }
 
 // The static text just before a control among its siblings labels it, as
 // the dialog manager's mnemonics read it.
@@ -123,7 +124,7 @@ std::uint32_t ButtonStates(HWND hwnd, Role role) {
   std::uint32_t states = 0;
   LRESULT state = SendMessage(hwnd, BM_GETSTATE, 0, 0);
   if (role == Role::PushButton && (state & BST_PUSHED)) states |= kPressed;
-  if (role == Role::CheckBox || role == Role::RadioButton) {
+  if (role == Role::RadioButton) {
     states |= kCheckable;
     if (SendMessage(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED) states |= kChecked;
   }
