@@ -15,6 +15,8 @@ class AccessPartsTest : public LayerTest {
     recorder = InstallRecorder();
     onMessage = [this](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
       if (hwnd != board) return std::nullopt;
+      if (message == WM_DESTROY) boardDestroyed = true;
+      if (message == WM_ACCESSPARTS && boardDestroyed) ADD_FAILURE() << "parts asked of a window being destroyed";
       if (message == WM_ACCESSPARTS && wParam == 0) {
         if (AccessParts* list = LParamTo<AccessParts>(lParam)) list->parts = parts;
         return 0;
@@ -48,6 +50,7 @@ class AccessPartsTest : public LayerTest {
   HWND board;
   std::vector<AccessPart> parts;
   std::vector<WPARAM> actions;
+  bool boardDestroyed = false;
   AccessRecorder* recorder = nullptr;
 };
 
@@ -147,6 +150,24 @@ TEST_F(AccessPartsTest, NodesThatAreGoneAnswerAsGoneWhateverTheyAsk) {
   EXPECT_FALSE(host().Describe(Part(6), info));
   EXPECT_EQ(host().Parent(Part(6)), 0u);
   EXPECT_TRUE(actions.empty());
+}
+
+// A module that reads what it hears of at once, as a bridge does.
+struct ReadingRecorder : AccessRecorder {
+  void Changed(NodeId node, access::Change change) override {
+    AccessRecorder::Changed(node, change);
+    NodeInfo info;
+    access::TheHost().Describe(node, info);
+    for (NodeId child : access::TheHost().Children(node)) access::TheHost().Describe(child, info);
+    access::TheHost().Describe(MakeNode(NodeKind::Part, access::WindowOf(node), 1), info);  // one it knew
+  }
+};
+
+TEST_F(AccessPartsTest, AWindowBeingDestroyedIsNotAskedForItsParts) {
+  access::UseModule(std::make_unique<ReadingRecorder>());
+  SetFocus(board);
+  DestroyWindow(main);
+  EXPECT_TRUE(boardDestroyed);
 }
 
 }  // namespace

@@ -54,10 +54,12 @@ std::uint32_t StatesOf(HWND hwnd, const AccessPart& part) {
 }
 
 // Only windows of the program's classes and dialogs are asked: the
-// layer's controls have no parts.
+// layer's controls have no parts. A window being destroyed is not asked:
+// its procedure may have let go of what it draws.
 bool MayHaveParts(HWND hwnd) {
+  const detail::Window* w = detail::LookupWindow(hwnd);
   WindowKind kind = KindOfWindow(hwnd);
-  return detail::LookupWindow(hwnd) && (kind == WindowKind::Program || kind == WindowKind::Dialog);
+  return w && !w->destroying && (kind == WindowKind::Program || kind == WindowKind::Dialog);
 }
 
 const AccessPart* FindPart(const AccessParts& parts, std::uint32_t id) {
