@@ -78,7 +78,7 @@ AccessPart Cell(RowIndex row, int player, int pointerStop) {
   cell.name = CellText(gameState.rows[row].score[player]);
   cell.table = CardPart;
   cell.row = row;
-  cell.column = player;
+  cell.column = 1 + player;
   if (player != gameState.curPlayer) return cell;
   cell.rect = ToRect(gameState.rows[row].rect);
   if (IsScoringRow(row)) cell.states = ACS_FOCUSABLE;
@@ -88,8 +88,21 @@ AccessPart Cell(RowIndex row, int player, int pointerStop) {
   return cell;
 }
 
+AccessPart RowName(RowIndex row) {
+  AccessPart name;
+  name.id = RowNamePart(row);
+  name.role = AccessRole::TableCell;
+  name.name = gameState.rows[row].label;
+  name.table = CardPart;
+  name.row = row;
+  name.rect = ToRect(gameState.rows[row].rect);
+  return name;
+}
+
 // The rows in index order, which is the card's reading order: the left
-// column from the top, then the right one.
+// column from the top, then the right one. Each row starts with its name,
+// so a reader that reads the row it moves to says the row, then the
+// players' scores.
 void ListCard(AccessParts& parts, int pointerStop) {
   AccessPart card;
   card.id = CardPart;
@@ -97,9 +110,11 @@ void ListCard(AccessParts& parts, int pointerStop) {
   card.name = "Score card";
   card.rect = ToRect(boardLayout.cardRect);
   for (const ScoreRow& row : gameState.rows) card.rowHeaders.push_back(row.label);
+  card.columnHeaders.push_back("Row");
   for (int player = 0; player < gameState.numPlayers; ++player) card.columnHeaders.push_back(gameState.names[player]);
   parts.parts.push_back(card);
   for (RowIndex row = 0; row < RowCount; ++row) {
+    parts.parts.push_back(RowName(row));
     for (int player = 0; player < gameState.numPlayers; ++player) parts.parts.push_back(Cell(row, player, pointerStop));
   }
 }

@@ -13,6 +13,8 @@
 constexpr int DiePart(int die) { return 1 + die; }
 constexpr int CardPart = 10;
 constexpr int CellPart(RowIndex row, int player) { return 100 + row * 8 + player; }
+// The card's first column names its rows, as it does on the screen.
+constexpr int RowNamePart(RowIndex row) { return 100 + row * 8 + 7; }
 constexpr int StatusLinePart = 20;
 constexpr int MessageAreaPart = 21;
 

@@ -95,7 +95,11 @@ TEST_F(BoardAccessTest, ThePartsOfAKnownPosition) {
   EXPECT_EQ(card.rowHeaders[RowOnes], "Ones");
   EXPECT_EQ(card.rowHeaders[RowSubtotal], "SUBTOTAL");
   EXPECT_EQ(card.rowHeaders[RowTotal], "TOTAL SCORE");
-  EXPECT_EQ(card.columnHeaders, (std::vector<std::string>{"Ann", "Bob"}));
+  EXPECT_EQ(card.columnHeaders, (std::vector<std::string>{"Row", "Ann", "Bob"}));
+  const AccessPart rowName = Part(RowNamePart(RowFives));
+  EXPECT_EQ(rowName.name, "Fives");
+  EXPECT_EQ(rowName.column, 0);
+  EXPECT_EQ(rowName.states, 0u);
 
   struct Case {
     const char* cell;
@@ -121,7 +125,7 @@ TEST_F(BoardAccessTest, ThePartsOfAKnownPosition) {
     EXPECT_EQ(cell.role, AccessRole::TableCell);
     EXPECT_EQ(cell.table, CardPart);
     EXPECT_EQ(cell.row, c.row);
-    EXPECT_EQ(cell.column, c.player);
+    EXPECT_EQ(cell.column, 1 + c.player);
     EXPECT_EQ(cell.name, c.name);
     EXPECT_EQ(cell.description, c.description);
     EXPECT_EQ(cell.action, c.action);
