@@ -17,6 +17,9 @@ struct News {
 };
 
 News news;
+// The pending row the reader last heard of: a row made pending is told
+// with its score once (readers ignore a table cell's new name).
+RowIndex pendingTold = NoRow;
 
 void Add(std::string& text, const std::string& piece) {
   if (!text.empty()) text += ' ';
@@ -35,6 +38,8 @@ void TellBoardNews(HWND mainWindow) {
   NotifyAccessChange(mainWindow);
   std::string text;
   if (news.rolled) Add(text, RollInWords() + ".");
+  if (gameState.pendingRow != pendingTold && gameState.pendingRow != NoRow) Add(text, PendingInWords() + ", pending.");
+  pendingTold = gameState.pendingRow;
   if (news.gameOver) Add(text, GameOverInWords());
   for (int player = 0; player < MaxPlayers; ++player) {
     if (news.highScoreRank[player] != 0) Add(text, HighScoreInWords(player, news.highScoreRank[player]));

@@ -60,14 +60,16 @@ std::string HighScoreInWords(int player, int rank) {
          std::to_string(rank) + ".";
 }
 
+std::string PendingInWords() {
+  const RowIndex pending = gameState.pendingRow;
+  return std::string(gameState.rows[pending].label) + " " + std::to_string(CurrentCell(pending));
+}
+
 std::string StandingInWords() {
   if (gameState.noGameYet) return "No game yet.";
   if (gameState.turnsLeft == 0) return GameOverInWords();
   std::string text = Turn() + ", roll " + std::to_string(gameState.rollCount) + " of " +
                      std::to_string(RollsPerTurn) + ". Dice: " + Faces(true) + ".";
-  const RowIndex pending = gameState.pendingRow;
-  if (pending != NoRow) {
-    text += std::string(" Pending: ") + gameState.rows[pending].label + " " + std::to_string(CurrentCell(pending)) + ".";
-  }
+  if (gameState.pendingRow != NoRow) text += " Pending: " + PendingInWords() + ".";
   return text + " Totals: " + Totals() + ".";
 }

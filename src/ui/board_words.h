@@ -16,6 +16,9 @@ std::string GameOverInWords();
 // "New high score: Ann, 231, place 2."
 std::string HighScoreInWords(int player, int rank);
 
+// The pending row and the score it would take: "Chance 18".
+std::string PendingInWords();
+
 // Whose turn, the roll, the faces with the marked ones, the pending row
 // and its value, and the totals; once the game is over, its end.
 std::string StandingInWords();

@@ -90,7 +90,10 @@ TEST_F(BoardNewsTest, RollsAndTurnsAreSaidOnceTheDiceStand) {
   ASSERT_EQ(heard.said.size(), 2u) << "one announcement for the whole roll";
   EXPECT_EQ(LastSaid(), "Roll 2: " + Faces() + ".");
 
-  ScoreFirstEmptyRow();
+  ClickIn(window, gameState.rows[RowChance].rect);
+  EXPECT_EQ(LastSaid(), "Chance " + std::to_string(CurrentCell(RowChance)) + ", pending.");
+
+  ClickIn(window, boardLayout.buttonRect);
   EXPECT_EQ(LastSaid(), "Bob's turn. Roll 1: " + Faces() + ".");
 }
 
