@@ -21,6 +21,7 @@ AtkModule::AtkModule(Host& host)
     : host_(host), pump_(host), actions_(host, [this] { pump_.Arm(); }), tree_(host, actions_), announcer_(tree_) {}
 
 AtkModule::~AtkModule() {
+  if (tellSource_) g_source_remove(tellSource_);
   if (bridgeStarted_) atk_bridge_adaptor_cleanup();
   UseToolkitRoot(nullptr);
 }
@@ -28,8 +29,39 @@ AtkModule::~AtkModule() {
 bool AtkModule::Start() {
   UseToolkitRoot(tree_.Root());
   bridgeStarted_ = atk_bridge_adaptor_init(nullptr, nullptr) == 0;
-  if (bridgeStarted_) pump_.Arm();
-  return bridgeStarted_;
+  if (!bridgeStarted_) return false;
+  // The bridge asks the registry who listens to which events, and drops
+  // every event until the answer is in; half a second is ample for it.
+  constexpr guint kListenersKnownMs = 500;
+  tellSource_ = g_timeout_add(kListenersKnownMs, [](gpointer self) -> gboolean {
+    static_cast<AtkModule*>(self)->tellSource_ = 0;
+    static_cast<AtkModule*>(self)->TellWhereTheKeyboardIs();
+    return G_SOURCE_REMOVE;
+  }, this);
+  pump_.Arm();
+  return true;
+}
+
+// A reader that runs before the game came on the bus learns which window
+// is active and what has the keyboard, as if they had just come there: it
+// speaks only of what happens in the window it knows to be active.
+void AtkModule::TellWhereTheKeyboardIs() {
+  for (NodeId root : host_.Roots()) {
+    NodeInfo info;
+    if (!host_.Describe(root, info) || !(info.states & kActive)) continue;
+    AtkObject* window = tree_.ObjectFor(root);
+    if (ATK_IS_WINDOW(window)) g_signal_emit_by_name(window, "activate");
+  }
+  focused_ = 0;  // told again even if the layer told it already
+  FocusMoved(host_.Focused());
+}
+
+bool AtkModule::IsAncestor(NodeId ancestor, NodeId node) {
+  for (int depth = 0; node && depth < 16; ++depth) {
+    node = host_.Parent(node);
+    if (node == ancestor) return true;
+  }
+  return false;
 }
 
 void AtkModule::Changed(NodeId node, Change change) {
@@ -104,14 +136,25 @@ void AtkModule::OnName(NodeId node) {
   if (object && host_.Describe(node, info)) ReportName(object, info);
 }
 
+// A window's states reach what is inside it (a disabled owner disables
+// its controls), so what clients already hold of it hears of them too.
 void AtkModule::OnStates(NodeId node) {
   AtkObject* object = tree_.Find(node);
   NodeInfo info;
-  if (object && host_.Describe(node, info)) ReportStates(object, info);
+  if (!object || !host_.Describe(node, info)) return;
+  const std::uint32_t before = RecordOf(object).states;
+  ReportStates(object, info);
+  if (!((before ^ info.states) & (kEnabled | kShowing))) return;
+  for (NodeId inner : tree_.CachedNodes()) {
+    AtkObject* innerObject = tree_.Find(inner);
+    NodeInfo innerInfo;
+    if (innerObject && IsAncestor(node, inner) && host_.Describe(inner, innerInfo)) ReportStates(innerObject, innerInfo);
+  }
 }
 
 // A program window's parts change together: which there are, and what
-// each says.
+// each says, down to the cells of a table. Only what clients already hold
+// is asked again.
 void AtkModule::OnChildren(NodeId node) {
   AtkObject* object = tree_.Find(node);
   if (!object) return;
@@ -119,6 +162,7 @@ void AtkModule::OnChildren(NodeId node) {
   for (NodeId child : host_.Children(node)) {
     OnName(child);
     OnStates(child);
+    if (AtkObject* held = tree_.Find(child); held && RecordOf(held).childrenSeen) OnChildren(child);
   }
 }
 

@@ -33,6 +33,8 @@ class AtkModule final : public Module {
   void OnStates(NodeId node);
   void OnChildren(NodeId node);
   void ReportParentChildren(NodeId node);
+  void TellWhereTheKeyboardIs();
+  bool IsAncestor(NodeId ancestor, NodeId node);
   void ForgetGone(const std::vector<NodeId>& nodes);
 
   Host& host_;
@@ -42,6 +44,7 @@ class AtkModule final : public Module {
   Announcer announcer_;
   NodeId focused_ = 0;
   bool bridgeStarted_ = false;
+  guint tellSource_ = 0;
 };
 
 }  // namespace win::access::atk
