@@ -39,6 +39,19 @@ const DialogTemplate kColorsDialog{
         {"button", "OK", IDOK, Visible | BS_DEFPUSHBUTTON | WS_TABSTOP, 20, 80, 40, 14},
     }};
 
+// Two labels, then the two fields they name, in a dialog whose title is
+// its first line of text.
+const DialogTemplate kNamesDialog{
+    WS_POPUP | DS_MODALFRAME, 10, 10, 160, 60, "", nullptr, 0,
+    {
+        {"static", "Who plays", -1, Visible, 0, 2, 160, 8},
+        {"static", "Player 1:", -1, Visible, 4, 14, 40, 8},
+        {"static", "Player 2:", -1, Visible, 4, 28, 40, 8},
+        {"edit", "", kNameEdit, Visible | WS_TABSTOP, 50, 12, 80, 12},
+        {"edit", "", kLater, Visible | WS_TABSTOP, 50, 26, 80, 12},
+        {"button", "OK", IDOK, Visible | BS_DEFPUSHBUTTON | WS_TABSTOP, 20, 44, 40, 14},
+    }};
+
 class AccessDialogTest : public DialogTest {
  protected:
   void SetUp() override {
@@ -46,6 +59,7 @@ class AccessDialogTest : public DialogTest {
     static const DialogTemplate players = PlayersTemplate();
     RegisterDialogTemplate("ACCESSPLAYERS", players);
     RegisterDialogTemplate("ACCESSCOLORS", kColorsDialog);
+    RegisterDialogTemplate("ACCESSNAMES", kNamesDialog);
     recorder = InstallRecorder();
   }
   access::Host& host() { return access::TheHost(); }
@@ -100,6 +114,15 @@ TEST_F(AccessDialogTest, ADialogIsARootWithItsControlsAsToolkitsHaveThem) {
          EXPECT_TRUE(Has(Describe(WindowNode(Item(IDOK))), st::kPressed));
          SendMessage(Item(IDOK), BM_SETSTATE, FALSE, 0);
        }}});
+}
+
+TEST_F(AccessDialogTest, FieldsAreLabelledByTheTextOnTheirLineAndACaptionlessDialogByItsTitleLine) {
+  Run("ACCESSNAMES", {{[&] {
+    EXPECT_EQ(Describe(WindowNode(dialog)).name, "Who plays");
+    EXPECT_EQ(Describe(Describe(WindowNode(Item(kNameEdit))).labelledBy).name, "Player 1:");
+    EXPECT_EQ(Describe(Describe(WindowNode(Item(kLater))).labelledBy).name, "Player 2:");
+    EXPECT_EQ(Describe(WindowNode(Item(IDOK))).labelledBy, 0u);
+  }}});
 }
 
 TEST_F(AccessDialogTest, ClicksCheckAndPressAfterTheRequestHasReturnedAndDisabledButtonsRefuse) {

@@ -4,6 +4,8 @@
 #include <strings.h>
 
 #include <array>
+#include <climits>
+#include <optional>
 
 #include "platform/access/host_nodes.h"
 #include "platform/api/win_controls.h"
@@ -54,6 +56,10 @@ Role ButtonRoleOf(const detail::Window& w) {
 
 bool IsIconStatic(const detail::Window& w) { return (w.style & SS_TYPEMASK) == SS_ICON; }
 
+bool IsTextLabel(const detail::Window& w) {
+  return w.visibleFlag() && KindOfWindow(w.self) == WindowKind::Static && !IsIconStatic(w);
+}
+
 // What each kind of window is to a screen reader. A button's kind, an
 // icon among statics and a program's child window refine the role.
 enum class NameFrom { Label, Caption, Nothing };
@@ -91,7 +97,17 @@ Role RoleOf(const detail::Window& w, WindowKind kind) {
   return LookOf(kind).role;
 }
 
+// A dialog without a caption shows its title as its first line of text.
+std::string TitleLine(const detail::Window& dialog) {
+  for (HWND child : dialog.children) {
+    const detail::Window* c = detail::LookupWindow(child);
+    if (c && IsTextLabel(*c)) return ShownName(c->text);
+  }
+  return {};
+}
+
 std::string NameOf(const detail::Window& w, WindowKind kind) {
+  if (kind == WindowKind::Dialog && w.text.empty()) return TitleLine(w);
   NameFrom from = LookOf(kind).name;
   if (kind == WindowKind::Static && IsIconStatic(w)) from = NameFrom::Nothing;
   if (kind == WindowKind::Static && (w.style & SS_NOPREFIX)) from = NameFrom::Caption;
@@ -105,19 +121,36 @@ std::string NameOf(const detail::Window& w, WindowKind kind) {
 
 bool TakesFocus(WindowKind kind, Role role) { return LookOf(kind).focusable && role != Role::GroupBox; }
 
-// The static text just before a control among its siblings labels it, as
-// the dialog manager's mnemonics read it.
+// How far a label lies from the field it may name: on the same line to
+// its left, or else above it; anywhere else it names something else.
+std::optional<int> LabelDistance(const RECT& label, const RECT& field) {
+  constexpr int kAboveComesSecond = 1 << 16;
+  const bool sameLine = label.top < field.bottom && field.top < label.bottom;
+  if (sameLine && label.right <= field.left) return field.left - label.right;
+  const bool sameColumn = label.left < field.right && field.left < label.right;
+  if (sameColumn && label.bottom <= field.top) return kAboveComesSecond + field.top - label.bottom;
+  return std::nullopt;
+}
+
+// The text that names a field, as a sighted player reads the dialog: the
+// nearest label on its line to its left, else the nearest above it, among
+// the ones before it in the dialog's order.
 NodeId LabelOf(const detail::Window& w) {
   const detail::Window* parent = detail::LookupWindow(w.parent);
   if (!w.isChild() || !parent) return 0;
-  const detail::Window* before = nullptr;
+  NodeId best = 0;
+  int bestDistance = INT_MAX;
   for (HWND sibling : parent->children) {
     if (sibling == w.self) break;
     const detail::Window* s = detail::LookupWindow(sibling);
-    if (s && s->visibleFlag()) before = s;
+    if (!s || !IsTextLabel(*s)) continue;
+    const std::optional<int> distance = LabelDistance(s->rect, w.rect);
+    if (distance && *distance < bestDistance) {
+      best = WindowNode(sibling);
+      bestDistance = *distance;
+    }
   }
-  if (!before || KindOfWindow(before->self) != WindowKind::Static || IsIconStatic(*before)) return 0;
-  return WindowNode(before->self);
+  return best;
 }
 
 std::uint32_t ButtonStates(HWND hwnd, Role role) {
@@ -157,9 +190,11 @@ bool DescribeWindow(NodeId node, NodeInfo& info) {
   return true;
 }
 
+// A window being destroyed has lost its children already, or is about to
+// (its control's state, its menu, the parts its procedure no longer lists).
 std::vector<NodeId> WindowChildren(NodeId node) {
   const detail::Window* w = detail::LookupWindow(WindowOf(node));
-  if (!w || IndexOf(node) != 0) return {};
+  if (!w || w->destroying || IndexOf(node) != 0) return {};
   std::vector<NodeId> children;
   if (NodeId bar = MenuBarOf(w->self)) children.push_back(bar);
   for (HWND child : w->children) {
