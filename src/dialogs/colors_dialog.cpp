@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "dialogs/color_items.h"
+#include "platform/api/win_access.h"
 #include "platform/api/win_combo.h"
 #include "platform/api/win_dialogs.h"
 #include "platform/api/win_message_table.h"
@@ -65,6 +66,20 @@ BOOL OnInitDialog(HWND dialog, WPARAM, LPARAM) {
   return FALSE;
 }
 
+// The lists show colours only; a screen reader asks the dialog for their
+// names (wParam: the list's id).
+BOOL OnAccessParts(HWND, WPARAM listId, LPARAM lParam) {
+  AccessParts* parts = LParamTo<AccessParts>(lParam);
+  if (!parts || listId < FirstColorList || listId >= FirstColorList + ColorRoleCount) return FALSE;
+  for (int index = 0; index < PaletteSize; ++index) {
+    AccessPart item;
+    item.id = index + 1;
+    item.name = PaletteNames[index];
+    parts->parts.push_back(item);
+  }
+  return TRUE;
+}
+
 // The dialog is ended first but stays on the screen until this returns,
 // with the wait cursor, while the board is repainted in the new colours.
 void ApplyColors(HWND dialog) {
@@ -94,6 +109,7 @@ constexpr HandlerEntry<DialogHandler> Handlers[] = {
     {WM_MEASUREITEM, OnMeasureItem},
     {WM_DRAWITEM, OnDrawItem},
     {WM_INITDIALOG, OnInitDialog},
+    {WM_ACCESSPARTS, OnAccessParts},
 };
 
 }  // namespace

@@ -19,6 +19,13 @@ inline constexpr win::COLORREF Palette[PaletteSize] = {
     win::RGB(255, 255, 255),
 };
 
+// What each palette entry is called where a name is wanted (a screen
+// reader reads the Colors dialog's lists, which show only the colours).
+inline constexpr const char* PaletteNames[PaletteSize] = {
+    "Black",      "Dark blue", "Dark green", "Dark cyan", "Dark red", "Dark magenta", "Dark yellow", "Dark gray",
+    "Light gray", "Blue",      "Green",      "Cyan",      "Red",      "Magenta",      "Yellow",      "White",
+};
+
 // Numbered as the digit of their settings keys "Color1" to "Color5"; each
 // holds a palette index in `settings.colorRole`.
 enum class ColorRole { Background = 1, Dice, DiceDots, ScoreCard, ScoreCardText };

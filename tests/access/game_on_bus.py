@@ -249,6 +249,8 @@ def check_colors(app, frame):
         items = find_all(combos[0], pyatspi.ROLE_LIST_ITEM)
         check(len(items) >= 8, "the colour list has its items (%d)" % len(items))
         check(sum(has(i, pyatspi.STATE_SELECTED) for i in items) == 1, "one colour selected")
+        check(items and items[0].name == "Black" and items[12].name == "Red",
+              "the colours are named: %r" % [i.name for i in items])
     close_dialog(app, dialog, "Cancel")
 
 
@@ -323,6 +325,11 @@ def check_bus_dies(game, display):
 
 
 def main():
+    # Whatever hangs, the test ends and cleans up behind itself.
+    def give_up(signum, frame):
+        raise TimeoutError("the test ran out of time")
+    signal.signal(signal.SIGALRM, give_up)
+    signal.alarm(240)
     folder = tempfile.mkdtemp(prefix="vorrel-bus-")
     for source in (GAME, MODULE, HELP):
         shutil.copy(source, folder)

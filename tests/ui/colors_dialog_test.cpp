@@ -11,10 +11,12 @@
 
 #include "dialogs/colors_dialog.h"
 #include "engine/game_state.h"
+#include "platform/api/win_access.h"
 #include "main_window_fixture.h"
 #include "platform/gdi/device_context.h"
 #include "platform/api/keys.h"
 #include "platform/api/layer.h"
+#include "platform/api/win_access.h"
 #include "platform/api/win_combo.h"
 #include "platform/api/win_dialogs.h"
 #include "platform/api/win_gdi.h"
@@ -243,6 +245,17 @@ TEST_F(ColorsDialogTest, OpensWithTheRolesSelectedInListsOfTheWholePalette) {
       EXPECT_EQ(FieldSwatch(id), Palette[expected[slot]]) << id;
     }
     EXPECT_EQ(FocusId(), 100);
+    // A screen reader hears each list's colours by name.
+    AccessParts names;
+    LParamPointer pointer(&names);
+    EXPECT_TRUE(SendMessage(colorsDialog, WM_ACCESSPARTS, 102, pointer.lParam()));
+    ASSERT_EQ(names.parts.size(), 16u);
+    EXPECT_EQ(names.parts[12].id, 13);
+    EXPECT_EQ(names.parts[12].name, "Red");
+    AccessParts none;
+    LParamPointer nonePointer(&none);
+    EXPECT_FALSE(SendMessage(colorsDialog, WM_ACCESSPARTS, IDOK, nonePointer.lParam()));
+    EXPECT_TRUE(none.parts.empty());
     Key(VK_ESCAPE);
   }}});
   EXPECT_EQ(result, 0);
