@@ -33,7 +33,8 @@ struct StateEntry {
 constexpr std::array<StateEntry, 4> kStates{{
     {ACS_FOCUSABLE, kFocusable},
     {ACS_FOCUSED, kFocused},
-    {ACS_PRESSED, kPressed | kChecked},
+    // Pressed alone: a reader says "pressed" for either, and twice for both.
+    {ACS_PRESSED, kPressed},
     {ACS_SELECTED, kSelected},
 }};
 
