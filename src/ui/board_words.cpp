@@ -37,7 +37,9 @@ std::string Totals() {
 std::string Winner() {
   if (gameState.numPlayers == 1) return "";
   if (Total(0) == Total(1)) return " A tie.";
-  return " " + Name(Total(0) > Total(1) ? 0 : 1) + " wins.";
+  // Appended, not `" " + name`: GCC 12 warns wrongly (-Wrestrict) of the
+  // operator+ that prepends a literal.
+  return std::string(" ").append(Name(Total(0) > Total(1) ? 0 : 1)).append(" wins.");
 }
 
 bool IsGamesFirstTurn() { return gameState.turnsLeft == TurnsPerPlayer * gameState.numPlayers; }
