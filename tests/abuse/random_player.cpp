@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <sstream>
+#include <utility>
 #include <vector>
 
+#include "access_invariants.h"
 #include "engine/game_state.h"
 #include "game_invariants.h"
+#include "platform/access/access_runtime.h"
 #include "platform/api/keys.h"
 #include "platform/api/win_dialogs.h"
 #include "platform/api/win_gdi.h"
@@ -105,6 +109,8 @@ void RandomPlayer::Join(win::HeadlessBackend& headless) {
   complete_ = {};
   highScoresRead_ = false;
   lastDialog_ = win::HWND();
+  client_.ForgetNodes();
+  win::access::UseModule(std::make_unique<ReadingClient>(client_));
   win::WNDCLASS wc;
   wc.lpfnWndProc = Proc;
   wc.lpszClassName = ClassName;
@@ -112,6 +118,11 @@ void RandomPlayer::Join(win::HeadlessBackend& headless) {
   window_ = win::CreateWindow(ClassName, "", win::WS_POPUP, 0, 0, 0, 0, win::HWND(), win::HMENU(), win::HINSTANCE(),
                               nullptr);
   win::SetTimer(window_, Timer, 1, nullptr);
+}
+
+std::string RandomPlayer::Fault() const {
+  if (!fault_.empty() || client_.fault.empty()) return fault_;
+  return "after the last event: " + client_.fault;
 }
 
 void RandomPlayer::Leave() {
@@ -148,6 +159,7 @@ void RandomPlayer::Tick() {
   --eventsLeft_;
   ++eventsDone_;
   win::SetTimer(window_, Timer, Pauses[Below(static_cast<int>(std::size(Pauses)))], nullptr);
+  if (actingCall_) RunActingCall();
 }
 
 // The worker makes the table in real time, which the seed does not decide:
@@ -180,7 +192,22 @@ void RandomPlayer::Record(const std::string& before) {
 std::string RandomPlayer::CheckAll() {
   if (std::string fault = GameFault(gameState); !fault.empty()) return fault;
   if (std::string fault = CheckCompletions(); !fault.empty()) return fault;
+  if (std::string fault = CheckAccess(); !fault.empty()) return fault;
   return CheckLayer();
+}
+
+// What the client met since the last event, then the tree as it stands:
+// the windows heard destroyed answer as gone, the roots and the focus
+// hold.
+std::string RandomPlayer::CheckAccess() {
+  if (!client_.fault.empty()) return std::exchange(client_.fault, {});
+  if (std::string fault = ReadChildren(client_); !fault.empty()) return fault;
+  const Reading reading(client_);
+  win::access::Host& host = win::access::TheHost();
+  for (NodeId window : client_.book.TakeDestroyed()) {
+    if (std::string fault = AnswersFault(host, window, true); !fault.empty()) return fault;
+  }
+  return TreeFault(host, client_.book, *headless_);
 }
 
 std::string RandomPlayer::CheckLayer() {
@@ -311,20 +338,22 @@ void RandomPlayer::Act() {
   // Mostly clicks and keys, which play the game; a close request, which
   // can end the program, seldom.
   static constexpr Weighted Wild[] = {
-      {64, &RandomPlayer::Click}, {48, &RandomPlayer::PressKey}, {16, &RandomPlayer::MovePointer},
-      {16, &RandomPlayer::TypeText}, {12, &RandomPlayer::Paste},  {1, &RandomPlayer::CloseWindow},
+      {64, &RandomPlayer::Click},    {48, &RandomPlayer::PressKey}, {16, &RandomPlayer::MovePointer},
+      {16, &RandomPlayer::TypeText}, {12, &RandomPlayer::Paste},    {12, &RandomPlayer::CallHost},
+      {1, &RandomPlayer::CloseWindow},
   };
   static constexpr Weighted Play[] = {
-      {10, &RandomPlayer::ClickDie}, {8, &RandomPlayer::ClickRow},    {8, &RandomPlayer::PushButton},
-      {6, &RandomPlayer::PlayKey},   {3, &RandomPlayer::AskHint},     {1, &RandomPlayer::MovePointer},
-      {1, &RandomPlayer::Pause},
+      {10, &RandomPlayer::ClickDie}, {8, &RandomPlayer::ClickRow}, {8, &RandomPlayer::PushButton},
+      {6, &RandomPlayer::PlayKey},   {3, &RandomPlayer::AskHint},  {2, &RandomPlayer::CallHost},
+      {1, &RandomPlayer::MovePointer}, {1, &RandomPlayer::Pause},
   };
   static constexpr Weighted InTheWay[] = {
       {8, &RandomPlayer::AnswerDialog}, {2, &RandomPlayer::Click}, {1, &RandomPlayer::TypeText},
-      {1, &RandomPlayer::Pause},
+      {1, &RandomPlayer::CallHost},     {1, &RandomPlayer::Pause},
   };
   static constexpr Weighted ComputersTurn[] = {
       {4, &RandomPlayer::Pause}, {1, &RandomPlayer::MovePointer}, {1, &RandomPlayer::ClickDie},
+      {1, &RandomPlayer::CallHost},
   };
   if (!win::GetActiveWindow() && ShownWindows().empty()) return Pause();
   if (!script_.empty()) {
@@ -430,6 +459,32 @@ void RandomPlayer::CloseWindow() {
 }
 
 void RandomPlayer::Pause() { lastEvent_ = "a pause"; }
+
+// A reading call runs at once; one that acts waits for the event's end.
+void RandomPlayer::CallHost() {
+  HostCall call = ChooseHostCall(random_, client_);
+  lastEvent_ = call.what;
+  ++counts_.hostCalls;
+  if (call.acts) {
+    actingCall_ = std::move(call);
+    return;
+  }
+  if (std::string fault = call.run(client_); !fault.empty() && fault_.empty()) {
+    fault_ = "in event " + std::to_string(eventsDone_ + 1) + " (" + lastEvent_ + "): " + fault;
+  }
+}
+
+// The player may tick again inside (a click that opens a dialog runs the
+// dialog's loop), so the call is taken out first.
+void RandomPlayer::RunActingCall() {
+  const HostCall call = std::move(*actingCall_);
+  actingCall_.reset();
+  const long event = eventsDone_;
+  if (std::string fault = call.run(client_); !fault.empty() && fault_.empty()) {
+    fault_ = "in event " + std::to_string(event) + " (" + call.what + "): " + fault;
+  }
+  counts_.hostActed = client_.acted;
+}
 
 // A click somewhere inside a rectangle of the board.
 void RandomPlayer::ClickOnBoard(const BoardRect& r) {

@@ -4,8 +4,10 @@
 // list's), and at each tick checks the game and the layer, then does one
 // thing a person can do: a click or a pointer move anywhere in any window
 // (also outside it), a key (handled by the program or not, with Alt, Shift
-// or Ctrl), typed text (long, accented, control characters), a paste, or
-// nothing for a while.
+// or Ctrl), typed text (long, accented, control characters), a paste, a
+// call on the accessibility host as a hostile client makes it, or nothing
+// for a while. A screen reader's module listens all the while and reads
+// back what it is told of (reading_client.h).
 //
 // It plays in phases: in a game phase it plays the board (dice, rows, the
 // button, the keys that play, Hint), sometimes first choosing the players
@@ -29,9 +31,11 @@
 
 #include "engine/game_state.h"
 #include "game_invariants.h"
+#include "host_calls.h"
 #include "platform/api/layer.h"
 #include "platform/api/win_types.h"
 #include "platform/backend/headless/headless_backend.h"
+#include "reading_client.h"
 
 namespace abuse {
 
@@ -42,6 +46,8 @@ struct RunCounts {
   std::array<long, 3> gamesByKind{};
   long highScores = 0;  // entries placed in the high-score table
   long dialogs = 0;     // dialog boxes opened
+  long hostCalls = 0;   // calls on the accessibility host
+  long hostActed = 0;   // of those, clicks, focus moves and edits it carried out
 };
 
 class RandomPlayer {
@@ -62,7 +68,7 @@ class RandomPlayer {
   long EventsLeft() const { return eventsLeft_; }
   long EventsDone() const { return eventsDone_; }
   // The first broken rule seen, with the event that came before it.
-  const std::string& Fault() const { return fault_; }
+  std::string Fault() const;
   const RunCounts& Counts() const { return counts_; }
   // Each event with the virtual time and the game as it was then (kept
   // only when asked for), and a digest of them all.
@@ -82,6 +88,7 @@ class RandomPlayer {
   bool HandOverCoachTable();
   std::string CheckAll();
   std::string CheckLayer();
+  std::string CheckAccess();
   std::string CheckCompletions();
   std::string ShownTotalFault();
   void CountDialogs();
@@ -98,6 +105,8 @@ class RandomPlayer {
   void Paste();
   void CloseWindow();
   void Pause();
+  void CallHost();
+  void RunActingCall();
   // Playing the board, and answering what stands in the way.
   void ClickDie();
   void ClickRow();
@@ -141,6 +150,8 @@ class RandomPlayer {
   StoredHighScores highScores_;  // as the last look found them
   bool highScoresRead_ = false;
   win::HWND lastDialog_;
+  ClientRecord client_;
+  std::optional<HostCall> actingCall_;  // chosen in this event, run at its end
 };
 
 }  // namespace abuse

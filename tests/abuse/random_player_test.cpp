@@ -103,6 +103,8 @@ TEST_F(RandomPlayerTest, KeepsTheGameAndTheLayerSound) {
               seed, run.events, run.starts, c.games, c.highScores, c.dialogs);
   std::printf("seed %u: games of one player %ld, of two people %ld, with the computer %ld; trace %016llx\n", seed,
               c.gamesByKind[0], c.gamesByKind[1], c.gamesByKind[2], static_cast<unsigned long long>(run.digest));
+  std::printf("seed %u: %ld calls on the accessibility host, %ld of them carried out\n", seed, c.hostCalls,
+              c.hostActed);
 }
 
 // A seed replays event for event, the coach's worker and its hand-over

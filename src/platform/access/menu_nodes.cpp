@@ -18,9 +18,11 @@ namespace win::access::host {
 
 namespace {
 
+// A window being destroyed has no bar: its menu may be freed already, and
+// asking for it would load the class's menu again, never to be freed.
 detail::Menu* BarOf(HWND hwnd) {
   detail::Window* w = detail::LookupWindow(hwnd);
-  if (!w || w->isChild() || w->menuBarHeight == 0) return nullptr;
+  if (!w || w->destroying || w->isChild() || w->menuBarHeight == 0) return nullptr;
   return detail::LookupMenu(detail::WindowMenu(*w));
 }
 
