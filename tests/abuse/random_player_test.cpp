@@ -108,7 +108,8 @@ TEST_F(RandomPlayerTest, KeepsTheGameAndTheLayerSound) {
 }
 
 // A seed replays event for event, the coach's worker and its hand-over
-// included, and ends in the same state.
+// and the accessibility client's calls included, and ends in the same
+// state.
 TEST_F(RandomPlayerTest, ASeedReplaysExactly) {
   constexpr std::uint32_t ReplaySeed = 3;
   constexpr long ReplayEvents = 20000;
@@ -116,6 +117,7 @@ TEST_F(RandomPlayerTest, ASeedReplaysExactly) {
   const PlayedRun second = Play(ReplaySeed, ReplayEvents, true);
   ASSERT_EQ(first.fault, "");
   EXPECT_GE(first.counts.games, 1);
+  EXPECT_GE(first.counts.hostActed, 1) << "the run's calls on the accessibility host click, focus or type";
   EXPECT_NE(std::count_if(first.trace.begin(), first.trace.end(),
                           [](const std::string& line) { return line.find("handed over") != std::string::npos; }),
             0)
