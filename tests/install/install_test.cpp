@@ -33,7 +33,7 @@ std::string IconFile(int size) {
 std::vector<std::string> InstalledFiles() {
   std::vector<std::string> files = {"games/vorrel",
                                     "games/vorrel-coach",
-                                    VORREL_LIBDIR "/vorrel/libvorrel-access.so",
+                                    VORREL_MODULEDIR "/libvorrel-access.so",
                                     "share/vorrel/VORREL.HLP",
                                     "share/applications/" + AppId + ".desktop",
                                     "share/metainfo/" + AppId + ".metainfo.xml",

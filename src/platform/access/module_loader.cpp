@@ -24,8 +24,10 @@ std::string ExecutableFolder() {
 std::unique_ptr<Module> OpenModule(Host& host) {
   const std::string folder = ExecutableFolder();
   std::string error;
-  for (const std::string& path :
-       {folder + kModuleFileName, folder + VORREL_ACCESS_FROM_BIN + "/" + kModuleFileName}) {
+  // Appended, not joined with +: GCC 12 warns wrongly (-Wrestrict) of the
+  // operator+ chain.
+  const std::string installed = std::string(folder).append(VORREL_ACCESS_FROM_BIN "/").append(kModuleFileName);
+  for (const std::string& path : {folder + kModuleFileName, installed}) {
     // GLib's types cannot be unloaded, so neither can the module.
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (!library) {
