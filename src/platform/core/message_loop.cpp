@@ -72,9 +72,11 @@ std::optional<MSG> NextMessage(bool remove) {
 }
 
 void WaitForInput() {
+  detail::PresentAll();
+  // What the accessibility buses brought may have made messages; the loop
+  // looks for them before it waits.
   if (access::ServeAccess()) return;
   detail::LayerState& layer = detail::Layer();
-  detail::PresentAll();
   std::optional<DWORD> timer = detail::TimeToNextTimer(layer.backend->TickCount());
   BackendEvent event;
   if (layer.backend->WaitEvent(event, timer.value_or(UINT32_MAX))) {
