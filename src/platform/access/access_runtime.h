@@ -5,9 +5,7 @@
 // from then on hears of every change.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "platform/access/access_module.h"

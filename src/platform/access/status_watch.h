@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/access/access_module.h"
 #include "platform/access/dbus_library.h"
