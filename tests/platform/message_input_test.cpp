@@ -187,6 +187,34 @@ TEST_F(MessageInputTest, KeysGoToTheFocusWindowAndTranslateIntoCharacters) {
   EXPECT_THAT(chars, ElementsAre(0xE9, '\r', 'n'));
 }
 
+// The window system hands the keyboard to a new dialog some time after it
+// shows; keys typed meanwhile arrive at its disabled owner and are the
+// dialog's all the same. Keys for a focus inside a disabled window are
+// dropped.
+TEST_F(MessageInputTest, KeysSeenInTheDisabledOwnerOfADialogGoToTheDialogsFocus) {
+  HWND dialog = CreateWindow("Recorder", "dialog", WS_POPUP | WS_DLGFRAME, 0, 0, 80, 60, main, HMENU(),
+                             HINSTANCE(), nullptr);
+  HWND field = MakeChild(dialog, "field", RECT{5, 5, 60, 20});
+  EnableWindow(main, FALSE);
+  ShowWindow(dialog, SW_SHOWNORMAL);
+  SetFocus(field);
+  Log({WM_KEYDOWN, WM_KEYUP, WM_SYSKEYDOWN, WM_SYSKEYUP});
+  headless->PressKey(window, VK_MENU);
+  headless->TypeKey(window, VK_DOWN);
+  headless->ReleaseKey(window, VK_MENU);
+  Pump();
+  EXPECT_THAT(messageLog, ElementsAre("field WM_SYSKEYDOWN", "field WM_SYSKEYDOWN", "field WM_SYSKEYUP",
+                                      "field WM_SYSKEYUP"));
+
+  messageLog.clear();
+  EnableWindow(dialog, FALSE);
+  SetFocus(field);
+  headless->TypeKey(window, VK_DOWN);
+  headless->TypeKey(GetBackendWindow(dialog), VK_DOWN);
+  Pump();
+  EXPECT_THAT(messageLog, ElementsAre());
+}
+
 TEST_F(MessageInputTest, GetKeyStateFollowsTheModifiers) {
   headless->PressKey(window, VK_SHIFT);
   Pump();

@@ -1,6 +1,7 @@
 // The input source of the message loop: backend events taken one at a
 // time and turned into messages. Events for a disabled window (the owner
-// of a modal dialog) are dropped here, not kept for later.
+// of a modal dialog) are dropped here, not kept for later; keys go to the
+// focus window wherever they were seen.
 #include <algorithm>
 #include <array>
 

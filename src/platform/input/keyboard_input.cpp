@@ -46,11 +46,17 @@ std::optional<MSG> KeyMessage(const PendingInput& input) {
   in.keysDown[event.key & 0xFF] = down;
   if (down) TakeTypedText(in, event.key);
 
+  // Keys go to the focus window, whichever window the backend saw them in:
+  // a key typed just after a dialog opened reaches its owner's window
+  // until the window system hands the keyboard over, and belongs to the
+  // dialog all the same.
   Window* top = TopLevelForBackend(event.window);
-  if (!top || !IsEnabledChain(top->self)) return std::nullopt;
+  if (!top) return std::nullopt;
+  HWND target = layer.focus ? layer.focus : top->self;
+  if (!IsEnabledChain(target)) return std::nullopt;
   bool system = event.alt || event.key == VK_F10 || event.key == VK_MENU;
   MSG msg;
-  msg.hwnd = IsSelfOrDescendant(top->self, layer.focus) ? layer.focus : top->self;
+  msg.hwnd = target;
   msg.message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
   msg.wParam = static_cast<WPARAM>(event.key);
   msg.lParam =
