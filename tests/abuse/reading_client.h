@@ -62,6 +62,7 @@ class ReadingClient : public win::access::Module {
   void Changed(NodeId node, win::access::Change change) override;
   void FocusMoved(NodeId node) override;
   void Announce(NodeId node, const std::string& utf8) override;
+  bool KeyEvent(const win::access::Key&) override { return false; }
   void Dispatch() override {}
 
  private:

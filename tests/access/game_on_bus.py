@@ -264,6 +264,26 @@ def check_high_scores(app, frame):
     close_dialog(app, dialog, "OK")
 
 
+def check_reader_hears_keys(display):
+    """A screen reader hears the game's keys by the desktop's names for
+    them, one the game has no use for (the keypad's plus) among them."""
+    heard = []
+
+    def listen(event):
+        heard.append((event.type, event.id, event.hw_code, event.event_string))
+        return False
+    masks = [0, 16]  # with and without Num Lock
+    pyatspi.Registry.registerKeystrokeListener(listen, mask=masks, synchronous=False, preemptive=False)
+    try:
+        key(display, "KP_Add", "s")
+        wait_for(lambda: len(heard) >= 4, "four key events heard")
+    finally:
+        pyatspi.Registry.deregisterKeystrokeListener(listen, mask=masks)
+    presses = [(keysym, text) for kind, keysym, _, text in heard if kind == pyatspi.KEY_PRESSED_EVENT]
+    check(presses == [(0xFFAB, "+"), (ord("s"), "s")], "the keys pressed, by keysym and text: %r" % presses)
+    check(all(code > 8 for _, _, code, _ in heard), "each key has its hardware keycode: %r" % heard)
+
+
 def check_help(app, display):
     key(display, "F1")
     viewer = wait_for(lambda: next((w for w in top_levels(app, pyatspi.ROLE_FRAME) if w.name != "Vorrel"), None),
@@ -365,6 +385,7 @@ def main():
         check_new_players_cancelled(app, frame)
         check_colors(app, frame)
         check_high_scores(app, frame)
+        check_reader_hears_keys(display)
         check_help(app, display)
         check_hostile(app, frame, game)
         check_bus_dies(game, display)

@@ -87,6 +87,58 @@ TEST_F(AccessEventsTest, NothingIsToldAndNothingBreaksWithoutAModule) {
   EXPECT_EQ(access::TheModule(), nullptr);
 }
 
+// A screen reader hears every key before the program, with the names the
+// desktop gives it, and keeps those it takes (its own commands): the
+// program sees neither the key nor what it typed.
+TEST_F(AccessEventsTest, EveryKeyIsHeardFirstAndOneTheReaderTakesNeverReachesTheProgram) {
+  HWND main = MakeMain();
+  ShowWindow(main, SW_SHOWNORMAL);
+  Pump();
+  const BackendWindow window = GetBackendWindow(main);
+  auto type = [&](int vk, std::uint32_t keysym, std::uint16_t keycode, const std::string& text) {
+    BackendEvent event;
+    event.window = window;
+    event.key = vk;
+    event.keysym = keysym;
+    event.keycode = keycode;
+    event.keyModifiers = 1;
+    event.time = 500;
+    event.type = BackendEventType::KeyDown;
+    headless->Inject(event);
+    if (!text.empty()) {
+      BackendEvent typed;
+      typed.type = BackendEventType::Text;
+      typed.window = window;
+      typed.text = text;
+      headless->Inject(typed);
+    }
+    event.type = BackendEventType::KeyUp;
+    headless->Inject(event);
+  };
+  recorder->takes = 0xFF63;  // Insert, as a reader's own modifier
+  Log({WM_KEYDOWN, WM_KEYUP, WM_CHAR});
+  type('A', 'A', 38, "A");
+  type(VK_INSERT, 0xFF63, 118, "");
+  type(0, 0xFFAB, 86, "+");  // the keypad's plus: no code of the program's, its character typed all the same
+  Pump();
+  recorder->takes = 'q';
+  type('Q', 'q', 24, "q");
+  Pump();
+
+  EXPECT_THAT(messageLog, ElementsAre("main WM_KEYDOWN", "main WM_CHAR", "main WM_KEYUP", "main WM_CHAR"));
+  ASSERT_EQ(recorder->keys.size(), 8u);
+  const access::Key& first = recorder->keys[0];
+  EXPECT_TRUE(first.pressed);
+  EXPECT_EQ(first.keysym, std::uint32_t{'A'});
+  EXPECT_EQ(first.keycode, 38);
+  EXPECT_EQ(first.modifiers, 1);
+  EXPECT_EQ(first.time, 500u);
+  EXPECT_EQ(first.text, "A");
+  EXPECT_FALSE(recorder->keys[1].pressed);
+  EXPECT_EQ(recorder->keys[1].text, "");
+  EXPECT_EQ(recorder->keys[4].text, "+");
+}
+
 class AccessMenuEventsTest : public MenuTest {
  protected:
   void SetUp() override {

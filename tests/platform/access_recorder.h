@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,14 @@ struct AccessRecorder : access::Module {
   void FocusMoved(access::NodeId node) override { heard.push_back({node, "focus"}); }
   void Announce(access::NodeId node, const std::string& utf8) override { heard.push_back({node, "say " + utf8}); }
   void Dispatch() override {}
+  // The keys heard; the one keysym the recorder takes for itself, as a
+  // reader takes its commands.
+  std::vector<access::Key> keys;
+  std::uint32_t takes = 0;
+  bool KeyEvent(const access::Key& key) override {
+    keys.push_back(key);
+    return takes != 0 && key.keysym == takes;
+  }
 
   // What was heard of one node, in order.
   std::vector<std::string> Of(access::NodeId node) const {

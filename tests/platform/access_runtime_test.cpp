@@ -28,6 +28,7 @@ struct Recorder : access::Module {
   void Announce(NodeId node, const std::string& utf8) override {
     heard.push_back("say " + std::to_string(node) + " " + utf8);
   }
+  bool KeyEvent(const access::Key&) override { return false; }
   void Dispatch() override { ++dispatches; }
 };
 

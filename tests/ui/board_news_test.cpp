@@ -33,6 +33,7 @@ class Recorder final : public access::Module {
   void Changed(access::NodeId, access::Change) override { ++heard_.changes; }
   void FocusMoved(access::NodeId node) override { heard_.focus.push_back(node); }
   void Announce(access::NodeId, const std::string& utf8) override { heard_.said.push_back(utf8); }
+  bool KeyEvent(const access::Key&) override { return false; }
   void Dispatch() override {}
 
  private:

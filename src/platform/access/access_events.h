@@ -58,5 +58,11 @@ inline void NotifyMenuClosed() { if (TheModule()) events::MenuClosed(); }
 // its focused link or chosen match moved.
 inline void NotifyHelpPage(HWND viewer) { if (TheModule()) events::HelpPageChanged(viewer); }
 inline void NotifyHelpFocus(HWND viewer) { if (TheModule()) events::HelpFocusMoved(viewer); }
+// A key pressed or released, before the program sees it: true when a
+// screen reader took it for itself.
+inline bool NotifyKey(const Key& key) {
+  Module* module = TheModule();
+  return module && module->KeyEvent(key);
+}
 
 }  // namespace win::access

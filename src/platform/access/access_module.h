@@ -127,12 +127,28 @@ enum class Change {
   Caret,     // an edit field's caret or selection moved (text unchanged)
 };
 
+// A key pressed or released, named as the accessibility bus names keys:
+// X's keysym, hardware keycode and modifier mask (0 where unknown), and
+// the text it types (UTF-8; empty for a key that types none).
+struct Key {
+  bool pressed = false;
+  std::uint32_t keysym = 0;
+  std::uint16_t keycode = 0;
+  std::uint16_t modifiers = 0;
+  std::uint32_t time = 0;
+  std::string text;
+};
+
 class Module {
  public:
   virtual ~Module() = default;
   virtual void Changed(NodeId node, Change change) = 0;
   virtual void FocusMoved(NodeId node) = 0;
   virtual void Announce(NodeId node, const std::string& utf8) = 0;
+  // Every key, before the program sees it: a screen reader echoes it, or
+  // takes it for itself (one of its own commands) and the answer is true;
+  // the program then never sees it. Readers may read the tree meanwhile.
+  virtual bool KeyEvent(const Key& key) = 0;
   // Called on the loop's thread after a watch armed by the module fired.
   virtual void Dispatch() = 0;
 };

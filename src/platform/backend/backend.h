@@ -59,6 +59,12 @@ struct BackendEvent {
   bool alt = false;
   std::string text;      // UTF-8 (Text events)
   std::uint32_t time = 0;
+  // Key events, as the desktop names the key to a screen reader: X's
+  // keysym, hardware keycode and modifier mask; 0 where unknown. A key
+  // without a VK_ code (key 0) still comes, for the reader alone.
+  std::uint32_t keysym = 0;
+  std::uint16_t keycode = 0;
+  std::uint16_t keyModifiers = 0;
 };
 
 enum class BackendShow { Hidden, Normal, Minimized };

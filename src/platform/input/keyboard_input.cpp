@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/input/input.h"
+#include "platform/access/access_events.h"
 #include "platform/api/keys.h"
 #include "platform/text/cp1252.h"
 
@@ -18,19 +19,37 @@ constexpr LPARAM kAltHeld = 1 << 29;
 constexpr LPARAM kWasDown = 1 << 30;
 constexpr LPARAM kReleased = static_cast<LPARAM>(0x80000000u);
 
-// After a key press the backend reports the text it typed; it belongs to
-// the key-down message, for TranslateMessage.
+// The text event the backend reports right behind a key press, or null.
+const BackendEvent* TypedTextAhead(InputState& in) {
+  if (in.events.empty()) {
+    BackendEvent next;
+    if (!Layer().backend->WaitEvent(next, 0)) return nullptr;
+    in.events.push_back(PendingInput{std::move(next), false});
+  }
+  const BackendEvent& ahead = in.events.front().event;
+  return ahead.type == BackendEventType::Text ? &ahead : nullptr;
+}
+
+// The text a key press typed belongs to its key-down message, for
+// TranslateMessage.
 void TakeTypedText(InputState& in, int key) {
   in.keyText.clear();
   in.keyTextVk = static_cast<WPARAM>(key);
-  if (in.events.empty()) {
-    BackendEvent next;
-    if (!Layer().backend->WaitEvent(next, 0)) return;
-    in.events.push_back(PendingInput{std::move(next), false});
+  if (const BackendEvent* text = TypedTextAhead(in)) {
+    in.keyText = text::ToCp1252(text->text);
+    in.events.pop_front();
   }
-  if (in.events.front().event.type != BackendEventType::Text) return;
-  in.keyText = text::ToCp1252(in.events.front().event.text);
-  in.events.pop_front();
+}
+
+// A screen reader hears each key first, and may take it for itself (one
+// of its own commands); the text the key typed then goes with it.
+bool TakenByReader(InputState& in, const BackendEvent& event, bool down) {
+  if (!access::TheModule()) return false;
+  access::Key key{down, event.keysym, event.keycode, event.keyModifiers, event.time, {}};
+  if (const BackendEvent* text = down ? TypedTextAhead(in) : nullptr) key.text = text->text;
+  if (!access::NotifyKey(key)) return false;
+  if (down && TypedTextAhead(in)) in.events.pop_front();
+  return true;
 }
 
 }  // namespace
@@ -43,6 +62,8 @@ std::optional<MSG> KeyMessage(const PendingInput& input) {
   in.shift = event.shift;
   in.ctrl = event.ctrl;
   in.alt = event.alt;
+  // A key the program has no code for comes for the reader alone.
+  if (TakenByReader(in, event, down) || event.key == 0) return std::nullopt;
   in.keysDown[event.key & 0xFF] = down;
   if (down) TakeTypedText(in, event.key);
 

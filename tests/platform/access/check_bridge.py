@@ -168,10 +168,19 @@ def check_text(frame):
     check("entry text set", text.getText(0, -1) == "Bea Lee")
     word = text.getTextAtOffset(5, pyatspi.TEXT_BOUNDARY_WORD_START)
     check("word at offset", tuple(word) == ("Lee", 4, 7))
+    check("one run without attributes", tuple(text.getAttributeRun(5, False))[-2:] == (0, 7))
+    # A selection made in a field without the keyboard is not told (a
+    # reader would take it for the focus); with the keyboard it is.
     check("selection set", text.setSelection(0, 0, 3))
+    check("entry takes the focus", entry.queryComponent().grabFocus())
+    check("selection set with the focus", text.setSelection(0, 0, 2))
     check("selection event", pump(5, seen("object:text-selection-changed")))
-    check("caret event", seen("object:text-caret-moved", detail1=3)())
-    check("selection read", tuple(text.getSelection(0)) == (0, 3) and text.getNSelections() == 1)
+    check("caret event", seen("object:text-caret-moved", detail1=2)())
+    told = [t for t, n, r, d, a in events if r == pyatspi.ROLE_ENTRY and
+            (t == "object:text-selection-changed" or t.startswith("object:state-changed:focused") and d == 1)]
+    check("the selection told after the focus only", told[:2] == ["object:state-changed:focused",
+                                                                  "object:text-selection-changed"])
+    check("selection read", tuple(text.getSelection(0)) == (0, 2) and text.getNSelections() == 1)
 
 
 def check_focus(frame):

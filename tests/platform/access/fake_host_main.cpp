@@ -147,7 +147,7 @@ class FakeHost final : public Host {
     found->info.selectionStart = start;
     found->info.selectionEnd = end;
     found->info.caret = end;
-    module_->Changed(node, Change::Name);
+    module_->Changed(node, Change::Caret);
     return true;
   }
   NodeId Focused() override { return focused_; }

@@ -295,6 +295,37 @@ TEST_F(Sdl2BackendTest, KeysArriveAsVirtualKeysWithModifiersAndText) {
   EXPECT_EQ(texts, (std::vector<std::string>{"a", "7"}));
 }
 
+struct XSeen {
+  int key;
+  std::uint32_t keysym;
+  std::uint16_t keycode;
+  std::uint16_t modifiers;
+  friend bool operator==(const XSeen&, const XSeen&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const XSeen& k) {
+    return out << k.key << " " << std::hex << k.keysym << std::dec << " " << k.keycode << " " << k.modifiers;
+  }
+};
+
+// A screen reader matches its commands by X's keycode and speaks keys by
+// keysym: each key carries them and X's modifier mask, a key without a
+// code of the program's too (the keypad's plus), and a shifted letter its
+// capital. Xvfb's keymap is the PC keyboard's.
+TEST_F(Sdl2BackendTest, KeysCarryTheNamesXGivesThemForAScreenReader) {
+  const BackendWindow w = OpenWindow(40, 30, 64, 48);
+  backend_->WarpPointer(w, {5, 5});
+
+  Run("xdotool key a shift+b KP_Add Insert");
+  const std::vector<XSeen> expected{
+      {'A', 'a', 38, 0}, {VK_SHIFT, 0xFFE1, 50, 1}, {'B', 'B', 56, 1}, {0, 0xFFAB, 86, 0}, {VK_INSERT, 0xFF63, 118, 0},
+  };
+  std::vector<XSeen> seen;
+  BackendEvent e;
+  while (seen.size() < expected.size() && backend_->WaitEvent(e, kPatienceMs)) {
+    if (e.type == BackendEventType::KeyDown) seen.push_back({e.key, e.keysym, e.keycode, e.keyModifiers});
+  }
+  EXPECT_EQ(seen, expected);
+}
+
 // Without a window manager SDL gives every window it shows the focus; a
 // popup (a menu, a dropped list) must not take it from its owner, which at
 // most hears again that it has it.

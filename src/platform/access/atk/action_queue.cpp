@@ -13,7 +13,18 @@ ActionQueue::~ActionQueue() {
 
 void ActionQueue::Queue(NodeId node, int index) {
   pending_.push_back(Pending{node, index});
-  if (!source_) source_ = g_idle_add(RunNext, this);
+  if (!source_ && !held_) source_ = g_idle_add(RunNext, this);
+}
+
+void ActionQueue::Hold() {
+  held_ = true;
+  if (source_) g_source_remove(source_);
+  source_ = 0;
+}
+
+void ActionQueue::Release() {
+  held_ = false;
+  if (!source_ && !pending_.empty()) source_ = g_idle_add(RunNext, this);
 }
 
 // One action per call, from a source of its own: the action may start a

@@ -21,6 +21,10 @@ class ActionQueue {
   ActionQueue& operator=(const ActionQueue&) = delete;
 
   void Queue(NodeId node, int index);
+  // While a key is with the reader the program waits inside its input,
+  // where no action may run; actions asked for meanwhile run after.
+  void Hold();
+  void Release();
 
  private:
   static gboolean RunNext(gpointer data);
@@ -33,6 +37,7 @@ class ActionQueue {
   std::function<void()> beforeRun_;
   std::deque<Pending> pending_;
   guint source_ = 0;
+  bool held_ = false;
 };
 
 }  // namespace win::access::atk

@@ -69,7 +69,7 @@ void AtkModule::Changed(NodeId node, Change change) {
       {Change::Shown, &AtkModule::OnShown},     {Change::Hidden, &AtkModule::OnHidden},
       {Change::Destroyed, &AtkModule::OnDestroyed}, {Change::Name, &AtkModule::OnName},
       {Change::States, &AtkModule::OnStates},   {Change::Children, &AtkModule::OnChildren},
-      {Change::Caret, &AtkModule::OnName},  // the text's report covers caret and selection
+      {Change::Caret, &AtkModule::OnCaret},
   };
   for (const ChangeEntry& entry : kHandlers) {
     if (entry.change == change) (this->*entry.handler)(node);
@@ -89,6 +89,14 @@ void AtkModule::FocusMoved(NodeId node) {
 void AtkModule::Announce(NodeId, const std::string& utf8) {
   announcer_.Announce(utf8);
   pump_.Arm();
+}
+
+bool AtkModule::KeyEvent(const Key& key) {
+  actions_.Hold();
+  const bool taken = TellKeyListeners(key);
+  actions_.Release();
+  pump_.Arm();
+  return taken;
 }
 
 void AtkModule::Dispatch() { pump_.Dispatch(); }
@@ -134,6 +142,21 @@ void AtkModule::OnName(NodeId node) {
   AtkObject* object = tree_.Find(node);
   NodeInfo info;
   if (object && host_.Describe(node, info)) ReportName(object, info);
+}
+
+// A caret that moves in a field without the keyboard is only noted: a
+// dialog selects a field's text before it gives it the keyboard, and a
+// reader told of that first takes it for the focus and says the field's
+// text without its label.
+void AtkModule::OnCaret(NodeId node) {
+  if (node == focused_) return OnName(node);
+  AtkObject* object = tree_.Find(node);
+  NodeInfo info;
+  if (!object || !host_.Describe(node, info)) return;
+  NodeRecord& record = RecordOf(object);
+  record.caret = info.caret;
+  record.selectionStart = info.selectionStart;
+  record.selectionEnd = info.selectionEnd;
 }
 
 // A window's states reach what is inside it (a disabled owner disables

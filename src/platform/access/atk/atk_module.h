@@ -23,6 +23,7 @@ class AtkModule final : public Module {
   void Changed(NodeId node, Change change) override;
   void FocusMoved(NodeId node) override;
   void Announce(NodeId node, const std::string& utf8) override;
+  bool KeyEvent(const Key& key) override;
   void Dispatch() override;
 
  private:
@@ -30,6 +31,7 @@ class AtkModule final : public Module {
   void OnHidden(NodeId node);
   void OnDestroyed(NodeId node);
   void OnName(NodeId node);
+  void OnCaret(NodeId node);
   void OnStates(NodeId node);
   void OnChildren(NodeId node);
   void ReportParentChildren(NodeId node);

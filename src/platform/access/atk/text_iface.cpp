@@ -63,6 +63,14 @@ gchar* GetStringAtOffset(AtkText* text, gint offset, AtkTextGranularity granular
   return Answer(now, UnitAt(now.chars, offset, granularity), start, end);
 }
 
+// The text is one run without attributes of its own; a reader takes each
+// run's bounds to cut a line into what it speaks.
+AtkAttributeSet* GetRunAttributes(AtkText* text, gint, gint* start, gint* end) {
+  *start = 0;
+  *end = Read(text).Size();
+  return nullptr;
+}
+
 bool HasSelection(const TextNow& now) { return now.alive && now.info.selectionStart != now.info.selectionEnd; }
 
 gint GetNSelections(AtkText* text) { return HasSelection(Read(text)) ? 1 : 0; }
@@ -104,6 +112,7 @@ void InitText(gpointer iface, gpointer) {
   text->get_character_at_offset = GetCharacterAtOffset;
   text->get_text_at_offset = GetTextAtOffset;
   text->get_string_at_offset = GetStringAtOffset;
+  text->get_run_attributes = GetRunAttributes;
   text->get_n_selections = GetNSelections;
   text->get_selection = GetSelection;
   text->add_selection = AddSelection;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/backend/sdl2/sdl2_keymap.h"
+#include "platform/backend/sdl2/x11_key_names.h"
 
 namespace win {
 namespace {
@@ -79,12 +80,16 @@ bool FromWheel(const SDL_MouseWheelEvent& e, int scale, BackendEvent& out) {
 
 bool FromKey(const SDL_KeyboardEvent& e, BackendEvent& out) {
   const int vk = VirtualKeyFromSdl(e.keysym.sym, e.keysym.scancode);
-  if (vk == 0) return false;
+  const XKeyName x = XKeyNameOf(e.keysym, SDL_GetWindowFromID(e.windowID));
+  if (vk == 0 && x.keysym == 0) return false;
   const auto type = e.type == SDL_KEYDOWN ? BackendEventType::KeyDown : BackendEventType::KeyUp;
   if (!Begin(type, e.windowID, e.timestamp, out)) return false;
   out.key = vk;
   out.repeat = e.repeat != 0;
   SetModifiers(e.keysym.mod, out);
+  out.keysym = x.keysym;
+  out.keycode = x.keycode;
+  out.keyModifiers = x.modifiers;
   return true;
 }
 
