@@ -50,7 +50,7 @@ KeySym UnshiftedKeysym(SDL_Keycode sym) {
     if (key == sym) return keysym;
   }
   if ((sym & SDLK_SCANCODE_MASK) != 0) return NoSymbol;
-  if ((sym > 0x20 && sym < 0x7F) || (sym >= 0xA0 && sym <= 0xFF) || sym == ' ') return static_cast<KeySym>(sym);
+  if ((sym >= 0x20 && sym < 0x7F) || (sym >= 0xA0 && sym <= 0xFF)) return static_cast<KeySym>(sym);
   if (sym > 0xFF) return 0x01000000 | static_cast<KeySym>(sym);
   return NoSymbol;
 }
