@@ -152,11 +152,7 @@ void AtkModule::OnCaret(NodeId node) {
   if (node == focused_) return OnName(node);
   AtkObject* object = tree_.Find(node);
   NodeInfo info;
-  if (!object || !host_.Describe(node, info)) return;
-  NodeRecord& record = RecordOf(object);
-  record.caret = info.caret;
-  record.selectionStart = info.selectionStart;
-  record.selectionEnd = info.selectionEnd;
+  if (object && host_.Describe(node, info)) NoteCaret(object, info);
 }
 
 // A window's states reach what is inside it (a disabled owner disables

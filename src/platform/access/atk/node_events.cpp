@@ -97,6 +97,13 @@ void ReportName(AtkObject* object, const NodeInfo& info) {
   }
 }
 
+void NoteCaret(AtkObject* object, const NodeInfo& info) {
+  NodeRecord& record = RecordOf(object);
+  record.caret = info.caret;
+  record.selectionStart = info.selectionStart;
+  record.selectionEnd = info.selectionEnd;
+}
+
 void ReportFocus(AtkObject* object, bool focused) {
   NodeRecord& record = RecordOf(object);
   record.states = focused ? (record.states | kFocused) : (record.states & ~std::uint32_t{kFocused});

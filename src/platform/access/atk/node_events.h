@@ -20,6 +20,8 @@ std::vector<NodeId> ReportChildren(Tree& tree, AtkObject* parent);
 void ReportStates(AtkObject* object, const NodeInfo& info);
 // Name, description, and the text, caret and selection of a text node.
 void ReportName(AtkObject* object, const NodeInfo& info);
+// Takes a text node's caret and selection as they are, telling no one.
+void NoteCaret(AtkObject* object, const NodeInfo& info);
 void ReportFocus(AtkObject* object, bool focused);
 
 }  // namespace win::access::atk
